@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Program-wide basic state and the flag-word helpers.
+namespace TamsaBasic {
+
+enum class TextEncoding { Unknown, MacRoman };
+
+inline qint32 Langage = 0;                         // 0 English, 1 French, 2 German
+inline TextEncoding TE = TextEncoding::Unknown;    // Mac Roman after start-up
+inline bool CanReadWritePrefs = false;
+inline qint32 MWLeft = 0;
+inline qint32 MWTop = 0;
+// The platform code of this system's path convention, written in every notebook header.
+inline qint32 RuningOS = 123456789;
+inline qint32 PBHeight = 20;
+
+// Dialog results.
+inline qint32 OKPressed = 1;
+inline qint32 CancelPressed = 2;
+inline qint32 AbortPressed = 3;
+inline qint32 RetryPressed = 4;
+inline qint32 IgnorePressed = 5;
+inline qint32 YesPressed = 6;
+inline qint32 NoPressed = 7;
+
+inline QString WebFolder;
+inline QString HelpFileName;
+inline QString URLHelpFileName;
+inline QString ZephoSiteURL;
+inline QString ZephoSiteMail;
+inline QString STCopyrightText;
+
+inline quint64 SetBit(quint64 a, quint64 b) { return a | b; }
+inline bool IsOfKind(quint64 a, quint64 b) { return (a & b) == b; }
+inline quint64 ResetBit(quint64 a, quint64 b) { return IsOfKind(a, b) ? (a ^ b) : a; }
+
+} // namespace TamsaBasic

@@ -1,0 +1,56 @@
+#include "app/Utilites_100.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace {
+
+// The system's long time form without the time zone, which the stored texts never carry.
+QString longTimeText(const QTime& t)
+{
+    static const QString format = [] {
+        QString f = QLocale::system().timeFormat(QLocale::LongFormat);
+        f.remove(QRegularExpression(QStringLiteral("\\s*t+")));
+        return f.trimmed();
+    }();
+    return QLocale::system().toString(t, format);
+}
+
+} // namespace
+
+namespace Utilites_100 {
+
+QString GetDateAndTime(const QString& format)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString f = format.toUpper();
+    const QLocale loc = QLocale::system();
+    if (f == u"LONG")
+        return loc.toString(now.date(), QLocale::LongFormat) + u' ' + longTimeText(now.time());
+    if (f == u"SHORT")
+        return loc.toString(now.date(), QLocale::ShortFormat) + u' ' + longTimeText(now.time());
+    return QString();
+}
+
+QString GetOSSeparator()
+{
+    return QStringLiteral("/");
+}
+
+QString FormatInteger(const QString& digits)
+{
+    QString result;
+    const qsizetype n = digits.size();
+    qsizetype k = 1;
+    for (qsizetype i = n; i >= 1; --i, ++k) {
+        const QChar c = digits[i - 1];
+        if (k % 3 == 1 && i != n)
+            result = c + QStringLiteral(" ") + result;
+        else
+            result = c + result;
+    }
+    return result;
+}
+
+} // namespace Utilites_100

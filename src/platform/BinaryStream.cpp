@@ -1,0 +1,133 @@
+#include "platform/BinaryStream.h"
+
+#include <QSaveFile>
+#include <QtEndian>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+std::unique_ptr<BinaryStream> BinaryStream::Open(FolderItem& file)
+{
+    const QByteArray path = file.NativePath().toLocal8Bit();
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        file.SetErrorFromErrno(errno);
+        return nullptr;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+        ::close(fd);
+        file.SetErrorFromErrno(err);
+        return nullptr;
+    }
+    QByteArray data;
+    try {
+        data.reserve(qsizetype(st.st_size));
+    } catch (const std::bad_alloc&) {
+        ::close(fd);
+        file.LastErrorCode = FolderItem::NotEnoughMemory;
+        return nullptr;
+    }
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int err = errno;
+            ::close(fd);
+            file.SetErrorFromErrno(err);
+            return nullptr;
+        }
+        data.append(buf, n);
+    }
+    ::close(fd);
+    file.LastErrorCode = FolderItem::NoError;
+    return std::make_unique<BinaryStream>(std::move(data));
+}
+
+std::unique_ptr<BinaryStream> BinaryStream::Create(FolderItem& file)
+{
+    auto s = std::make_unique<BinaryStream>();
+    s->m_target = &file;
+    file.LastErrorCode = FolderItem::NoError;
+    return s;
+}
+
+BinaryStream::BinaryStream(QByteArray data) : m_data(std::move(data)) {}
+
+BinaryStream::BinaryStream() = default;
+
+qint32 BinaryStream::ReadInt32()
+{
+    if (BytesLeft() < 4) {
+        m_readError = true;
+        m_pos = m_data.size();
+        return 0;
+    }
+    const auto v = qFromBigEndian<qint32>(m_data.constData() + m_pos);
+    m_pos += 4;
+    return v;
+}
+
+QByteArray BinaryStream::Read(qint64 n)
+{
+    if (n <= 0)
+        return {};
+    if (n > BytesLeft()) {
+        m_readError = true;
+        n = BytesLeft();
+    }
+    QByteArray out = m_data.mid(m_pos, n);
+    m_pos += n;
+    return out;
+}
+
+void BinaryStream::WriteInt32(qint32 v)
+{
+    char b[4];
+    qToBigEndian(v, b);
+    m_data.append(b, 4);
+}
+
+void BinaryStream::Write(const QByteArray& bytes)
+{
+    m_data.append(bytes);
+}
+
+void BinaryStream::Write(const char* data, qint64 n)
+{
+    m_data.append(data, n);
+}
+
+bool BinaryStream::Close()
+{
+    if (!m_target)
+        return true;
+    FolderItem& file = *m_target;
+    m_target = nullptr;
+    QSaveFile out(file.NativePath());
+    errno = 0;
+    if (!out.open(QIODevice::WriteOnly)) {
+        file.SetErrorFromErrno(errno ? errno : EACCES, true);
+        return false;
+    }
+    errno = 0;
+    if (out.write(m_data) != m_data.size()) {
+        const int err = errno ? errno : EIO;
+        out.cancelWriting();
+        file.SetErrorFromErrno(err, true);
+        return false;
+    }
+    errno = 0;
+    if (!out.commit()) {
+        file.SetErrorFromErrno(errno ? errno : EIO, true);
+        return false;
+    }
+    file.LastErrorCode = FolderItem::NoError;
+    return true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The application bundle: <root>/bin/zephlorium and <root>/Resources/.
+namespace Bundle {
+
+QString ExecutableFolder();   // ends with "/"
+QString ContentsFolder();     // the executable folder's parent, ends with "/"
+QString ResourcesFolder();    // Contents/Resources/, ends with "/"
+// Tests point the bundle at another folder ("" restores the real one).
+void SetResourcesFolderForTests(const QString& folder);
+
+int VersionMajor();
+int VersionMinor();
+int VersionPatch();
+QString VersionString();
+
+} // namespace Bundle

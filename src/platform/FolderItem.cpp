@@ -1,0 +1,114 @@
+#include "platform/FolderItem.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+
+std::optional<FolderItem> FolderItem::FromPath(const QString& path)
+{
+    if (path.isEmpty() || !QDir::isAbsolutePath(path))
+        return std::nullopt;
+    QString clean = QDir::cleanPath(path);
+    return FolderItem(clean);
+}
+
+QString FolderItem::AbsolutePath() const
+{
+    if (Directory() && !m_path.endsWith(u'/'))
+        return m_path + u'/';
+    return m_path;
+}
+
+QString FolderItem::Name() const
+{
+    return QFileInfo(m_path).fileName();
+}
+
+QString FolderItem::DisplayName() const
+{
+    const QString n = Name();
+    return n.isEmpty() ? m_path : n;
+}
+
+bool FolderItem::Exists() const
+{
+    return QFileInfo::exists(m_path);
+}
+
+bool FolderItem::Directory() const
+{
+    return QFileInfo(m_path).isDir();
+}
+
+bool FolderItem::IsReadable() const
+{
+    return QFileInfo(m_path).isReadable();
+}
+
+std::optional<FolderItem> FolderItem::Parent() const
+{
+    if (m_path == u"/")
+        return std::nullopt;
+    return FolderItem(QFileInfo(m_path).absolutePath());
+}
+
+FolderItem FolderItem::Child(const QString& name) const
+{
+    return FolderItem(QDir::cleanPath(m_path + u'/' + name));
+}
+
+QDateTime FolderItem::ModificationDate() const
+{
+    return QFileInfo(m_path).lastModified();
+}
+
+bool FolderItem::CreateAsFolder()
+{
+    if (QDir().mkpath(m_path)) {
+        LastErrorCode = NoError;
+        return true;
+    }
+    const auto parent = Parent();
+    LastErrorCode = (parent && !parent->Exists()) ? DestDoesNotExist : AccessDenied;
+    return false;
+}
+
+bool FolderItem::Delete()
+{
+    const bool ok = Directory() ? QDir().rmdir(m_path) : QFile::remove(m_path);
+    if (ok)
+        LastErrorCode = NoError;
+    else
+        LastErrorCode = Exists() ? AccessDenied : FileNotFound;
+    return ok;
+}
+
+qint32 FolderItem::CodeFromErrno(int err, bool forWrite)
+{
+    switch (err) {
+    case 0:
+        return NoError;
+    case ENOENT:
+        return forWrite ? DestDoesNotExist : FileNotFound;
+    case ENOTDIR:
+        return DestDoesNotExist;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return AccessDenied;
+    case ENOMEM:
+    case ENOSPC:
+    case EDQUOT:
+        return NotEnoughMemory;
+    case EBUSY:
+    case ETXTBSY:
+    case EISDIR:
+        return FileInUse;
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EILSEQ:
+        return InvalidName;
+    default:
+        return 1000 + err; // shown as an unknown I/O error with its number
+    }
+}

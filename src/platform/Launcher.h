@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <memory>
+
+// Opens documents, folders, programs, URLs and mail addresses with their default handlers.
+// Programs start from an argument vector, never through a shell.
+class Launcher {
+public:
+    virtual ~Launcher() = default;
+    virtual bool OpenFile(const QString& absolutePath) = 0;
+    virtual bool OpenUrl(const QUrl& url) = 0;
+    virtual bool StartProgram(const QString& program, const QStringList& arguments) = 0;
+};
+
+Launcher& launcher();
+std::unique_ptr<Launcher> setLauncher(std::unique_ptr<Launcher> l);
+
+class DesktopLauncher : public Launcher {
+public:
+    bool OpenFile(const QString& absolutePath) override;
+    bool OpenUrl(const QUrl& url) override;
+    bool StartProgram(const QString& program, const QStringList& arguments) override;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class QWidget;
+class QDialog;
+
+// Every modal question the program asks goes through here, so that tests can answer them.
+class Modal {
+public:
+    // Message-box styles: buttons in the low bits, icon in 16/32/48/64.
+    enum Style : int {
+        Plain = 0,
+        ButtonsOk = 0, ButtonsOkCancel = 1, ButtonsAbortRetryIgnore = 2, ButtonsYesNoCancel = 3,
+        ButtonsYesNo = 4, ButtonsRetryCancel = 5,
+        IconStop = 16, IconQuestion = 32, IconCaution = 48, IconNote = 64,
+    };
+    // Result codes (the values of TamsaBasic's OKPressed .. NoPressed).
+    enum Result : int { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+    // The three-button message dialog.
+    struct Dialog {
+        QString Message;
+        QString Explanation;
+        QString ActionButton;          // default button
+        QString AlternateActionButton; // hidden when empty
+        QString CancelButton;          // hidden when empty
+        QString Title;
+    };
+    enum class DialogButton { Action, Alternate, Cancel };
+
+    virtual ~Modal() = default;
+
+    virtual int MsgBox(const QString& text, int style = Plain, const QString& title = QString()) = 0;
+    virtual DialogButton ShowDialog(const Dialog& dialog) = 0;
+    // Shows a window modally and returns when it hides.
+    virtual void ShowModal(QWidget* window) = 0;
+    // Absolute paths, or nothing when cancelled. filter: Qt name filter ("Notebooks (*.bef *.ref)").
+    virtual std::optional<QString> GetOpenFile(const QString& title, const QString& filter,
+                                               const QString& startFolder = QString()) = 0;
+    virtual std::optional<QString> GetSaveFile(const QString& title, const QString& suggestedPath,
+                                               const QString& filter) = 0;
+    virtual std::optional<QString> SelectFolder(const QString& title, const QString& startFolder = QString()) = 0;
+    virtual std::optional<QColor> SelectColor(const QColor& initial, const QString& title = QString()) = 0;
+    virtual void Beep() = 0;
+};
+
+Modal& modal();
+// Installs another implementation (tests); returns the previous one.
+std::unique_ptr<Modal> setModal(std::unique_ptr<Modal> m);
+
+// The real implementation on Qt's dialogs.
+class QtModal : public Modal {
+public:
+    int MsgBox(const QString& text, int style, const QString& title) override;
+    DialogButton ShowDialog(const Dialog& dialog) override;
+    void ShowModal(QWidget* window) override;
+    std::optional<QString> GetOpenFile(const QString& title, const QString& filter, const QString& startFolder) override;
+    std::optional<QString> GetSaveFile(const QString& title, const QString& suggestedPath, const QString& filter) override;
+    std::optional<QString> SelectFolder(const QString& title, const QString& startFolder) override;
+    std::optional<QColor> SelectColor(const QColor& initial, const QString& title) override;
+    void Beep() override;
+};

@@ -1,0 +1,13 @@
+target_sources(zeph_core PRIVATE
+  platform/Errors.h
+  platform/MacRoman.h platform/MacRoman.cpp
+  platform/FolderItem.h platform/FolderItem.cpp
+  platform/BinaryStream.h platform/BinaryStream.cpp
+  platform/Bundle.h platform/Bundle.cpp
+  platform/SpecialFolders.h platform/SpecialFolders.cpp
+  platform/SystemInfo.h platform/SystemInfo.cpp
+  platform/Ticks.h platform/Ticks.cpp)
+target_sources(zeph_gui PRIVATE
+  platform/Modal.h platform/Modal.cpp
+  platform/Launcher.h platform/Launcher.cpp
+  platform/Sound.h platform/Sound.cpp)

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+// Interface texts of TamsaNotes (English until the language pass sets them).
+namespace TamsaNotes {
+
+inline QString StrVeryBadError = QStringLiteral("You are the victim of a near fatal mistake...");
+inline QString StrSave = QStringLiteral("Save");
+inline QString StrNoSave = QStringLiteral("Don’t Save");
+inline QString StrNoSaveWarning = QStringLiteral("If you don't save, your changes will be lost.");
+inline QString StrInitFileName = QStringLiteral("Untitled");
+inline QString StrNewSubject = QStringLiteral("New topic");
+inline QString StrDocument = QStringLiteral("Document/Application");
+inline QString StrNewSubjectHelpTag = QStringLiteral("Topic's label");
+inline QString StrDefault_Collection_Name = QStringLiteral("Collection_No_Title");
+inline QString StrSaveLocation = QStringLiteral("Choose where to save of your notebook");
+inline QString StrSaveAction = QStringLiteral("Saving");
+inline QString StrTypeNewSubject = QStringLiteral("Type the title of th new subject.");
+inline QString StrPrivate = QStringLiteral("Make private");
+inline QString StrPublic = QStringLiteral("Make public");
+inline QString StrLocked = QStringLiteral("Lock");
+inline QString StrUnLocked = QStringLiteral("Unlocked");
+inline QString StrForfile = QStringLiteral("File requesting a password : ");
+inline QString StrWrongFileFormat = QStringLiteral("Wrong file format.");
+inline QString StrShouldBeLoaded = QStringLiteral("The notebook @ should be loaded.");
+inline QString StrYouShouldSelect = QStringLiteral("You should select a notebook before making a merge");
+inline QString StrMergeOrLoad = QStringLiteral("Do you wish to merge with the notebook @ ?\nIf no, you simply simply load it.");
+inline QString StrModifByOther = QStringLiteral(
+    "Caution, the file was modified by\nanother user since you load it.\nDo you still wish to save ?");
+
+} // namespace TamsaNotes
+
+namespace ModMenuRecents {
+inline QString StrNeedExt = QStringLiteral("The name of the theme must have the extension. bef");
+inline QString StrNewTry = QStringLiteral("Retry ?");
+} // namespace ModMenuRecents

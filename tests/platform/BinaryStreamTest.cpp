@@ -1,0 +1,56 @@
+#include "platform/BinaryStream.h"
+#include "support/TempHome.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+TEST(BinaryStream, BigEndianAndBytesLeft)
+{
+    BinaryStream w;
+    w.WriteInt32(123456789);
+    w.WriteInt32(-1);
+    w.Write(QByteArray("abc"));
+    EXPECT_EQ(w.Data().toHex(), QByteArray("075bcd15ffffffff616263"));
+
+    BinaryStream r(w.Data());
+    EXPECT_EQ(r.BytesLeft(), 11);
+    EXPECT_EQ(r.ReadInt32(), 123456789);
+    EXPECT_EQ(r.ReadInt32(), -1);
+    EXPECT_EQ(r.BytesLeft(), 3);
+    EXPECT_FALSE(r.ReadError());
+    EXPECT_EQ(r.Read(5), QByteArray("abc")); // short read is flagged
+    EXPECT_TRUE(r.ReadError());
+    EXPECT_TRUE(r.EndOfFile());
+    EXPECT_EQ(r.ReadInt32(), 0);
+}
+
+TEST(BinaryStream, FileWriteIsAtomicAndReadsBack)
+{
+    auto f = FolderItem::FromPath(tempHome().Path() + "nb.bef");
+    ASSERT_TRUE(f);
+    auto w = BinaryStream::Create(*f);
+    w->WriteInt32(7);
+    EXPECT_FALSE(f->Exists()); // nothing on disk before Close
+    ASSERT_TRUE(w->Close());
+    EXPECT_EQ(f->LastErrorCode, 0);
+    auto r = BinaryStream::Open(*f);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->ReadInt32(), 7);
+}
+
+TEST(BinaryStream, ErrorCodesFromRealFailures)
+{
+    auto missing = FolderItem::FromPath(tempHome().Path() + "none.bef");
+    EXPECT_FALSE(BinaryStream::Open(*missing));
+    EXPECT_EQ(missing->LastErrorCode, FolderItem::FileNotFound);
+
+    auto noFolder = FolderItem::FromPath(tempHome().Path() + "nofolder/x.bef");
+    auto w = BinaryStream::Create(*noFolder);
+    w->WriteInt32(1);
+    EXPECT_FALSE(w->Close());
+    EXPECT_EQ(noFolder->LastErrorCode, FolderItem::DestDoesNotExist);
+
+    auto folder = FolderItem::FromPath(tempHome().Path());
+    EXPECT_FALSE(BinaryStream::Open(*folder));
+    EXPECT_EQ(folder->LastErrorCode, FolderItem::FileInUse);
+}

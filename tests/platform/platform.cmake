@@ -1,0 +1,2 @@
+zeph_add_test(test_platform_core CORE
+  platform/BinaryStreamTest.cpp platform/MacRomanTest.cpp platform/FolderItemTest.cpp)
