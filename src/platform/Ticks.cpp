@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 
 namespace {
-QElapsedTimer& clock()
+QElapsedTimer& tickClock()
 {
     static QElapsedTimer t = [] {
         QElapsedTimer e;
@@ -22,7 +22,7 @@ qint64 Now()
 {
     if (g_source)
         return g_source();
-    return clock().elapsed() * 60 / 1000;
+    return tickClock().elapsed() * 60 / 1000;
 }
 
 void SetSourceForTests(std::function<qint64()> source)
