@@ -1,0 +1,31 @@
+#include "app/AboutDlg.h"
+
+#include "platform/Bundle.h"
+#include "texts/TamsaBasicTexts.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+AboutDlg::AboutDlg()
+{
+    setObjectName(QStringLiteral("AboutDlg"));
+    setWindowTitle(TamsaBasic::AboutDlgTitle + QStringLiteral("Zephlorium"));
+    auto* layout = new QVBoxLayout(this);
+    auto* name = new QLabel(QStringLiteral("<b>Zephlorium</b>"), this);
+    STVersion = new QLabel(QStringLiteral("Version ") + Bundle::VersionString(), this);
+    STVersion->setObjectName(QStringLiteral("STVersion"));
+    PBOk = new QPushButton(TamsaBasic::StrOk, this);
+    PBOk->setObjectName(QStringLiteral("PBOk"));
+    PBOk->setDefault(true);
+    connect(PBOk, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(name);
+    layout->addWidget(STVersion);
+    layout->addWidget(PBOk, 0, Qt::AlignRight);
+}
+
+AboutDlg& aboutDlg()
+{
+    static AboutDlg* dlg = new AboutDlg;
+    return *dlg;
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QApplication>
+#include <QColor>
+#include <QString>
+#include <exception>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "platform/FolderItem.h"
+
+class QClipboard;
+class QPageSetupDialog;
+class QPrinter;
+class MainMenuBar;
+
+// The application object: one instance for the whole run, holding the program-wide settings.
+class App : public QApplication {
+    Q_OBJECT
+public:
+    App(int& argc, char** argv);
+    ~App() override;
+
+    // Properties, in declaration order.
+    QString PreferencesFileName;
+    qint32 PrefVersion = 1;
+    double Longueur = 0;
+    double Scale = 0;
+    double DefaultLength = 0;
+    qint32 Unit = 0;
+    QString IPAdress;
+    QString MACAdress;
+    QString SubnetMask;
+    bool PrinterExist = false;
+    QPrinter* PtrSp = nullptr;
+    qint32 PageTop = 0;
+    qint32 PageLeft = 0;
+    qint32 PageHeight = 0;
+    qint32 PageWidth = 0;
+    qint32 PrintableHeightInPixels = 0;
+    qint32 PrintableWidthInPixels = 0;
+    qint32 Orientation = 0;
+    qint32 VirtualPaperHeightInit_InPixels = 0;
+    qint32 VirtualPaperWidthInit_InPixels = 0;
+    QString PrefFile;
+    bool SomeThingHasChanged = false;
+    double HPixelsPerMM = 0;
+    double VPixelsPerMM = 0;
+    qint32 HorizontalResolution = 0;
+    qint32 VerticalResolution = 0;
+    QClipboard* Clip = nullptr;
+    qint32 TextSize = 0;
+    QColor StringColor = Qt::black;
+    QString Version;
+    QString AppFullName;
+    bool SplashScreenShowed = false;
+    bool FromOpenDocument = false;
+    bool PreferencesFileInUse = false;
+    qint32 MenuBarHeight = 0;
+    std::optional<FolderItem> PrefsFolder;
+    bool DrawerHidden = false;
+    bool AppOn = false;
+    bool NoteOnOff = false;
+    bool DocOnOff = false;
+    bool UrlOnOff = false;
+    bool PswOnOff = false;
+    bool Quitter = false;
+    bool QuitDone = false;
+
+    // Application events.
+    void Event_Open();
+    bool Event_CancelClose();
+    void Event_OpenDocument(const FolderItem& item);
+    bool Event_UnhandledException(const std::exception& error);
+
+    // Menu handlers, in table order.
+    bool _AidePreferences_Action();
+    bool _AideApropos_Action();
+    bool _FilePrtOptions_Action();
+    bool _AideHelp_Action();
+    bool _MenuShowHideTools_Action();
+    bool _FindMenu_Action();
+    bool _MenuChangePsw_Action();
+    bool _MenuLockUnlock_Action();
+    bool _MenuPublicPrivate_Action();
+    bool _MenuSave_Action();
+    bool _MenuSaveAs_Action();
+    bool _MenuOpen_Action();
+    bool _MenuNewData_Action();
+    bool _MenuAddRecord_Action();
+    bool _MenuMerge_Action();
+    bool _MenuCheckUpdate_Action();
+    bool _MenuPrint_Action();
+    bool _MenuPageSetUp_Action();
+    bool _MenuCommonPath_Action();
+    bool _MenuFindNotebook_Action();
+
+    // Operations.
+    void ReadPreferences();
+    bool WritePreferences();
+    void PrinterSetUp();
+    void DefaultPrinter();
+    bool CheckFileError(const FolderItem& file);
+    QString GetDateTimeStr(const QString& format);
+    void SetBgkPicture(const QPixmap* picture, QWidget* window);
+    void SetEncoding();
+    void DoPrefs();
+    void ReadThisFile(const std::optional<FolderItem>& item);
+    void DoPrint();
+    void GetNetworkInterface();
+    bool DoClose();
+    void StartAppli();
+    void DoHelp();
+
+    MainMenuBar* MenuBar() const { return m_menuBar; }
+    void SetMenuBar(MainMenuBar* bar) { m_menuBar = bar; }
+
+    // The menu-handler table: item name -> handler on this instance.
+    using MenuHandler = std::function<bool()>;
+    void _AddMenuHandler(const QString& itemName, MenuHandler handler);
+    const std::vector<std::pair<QString, MenuHandler>>& MenuHandlers() const { return m_handlers; }
+    // Runs the handler registered for an item; returns its result, false when none.
+    bool RunMenuHandler(const QString& itemName);
+
+    // Last guard: an exception that reached Qt's event delivery.
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    MainMenuBar* m_menuBar = nullptr;
+    std::vector<std::pair<QString, MenuHandler>> m_handlers;
+};
+
+// The one application object.
+App& app();

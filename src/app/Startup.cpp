@@ -1,0 +1,36 @@
+#include "app/Startup.h"
+
+#include "app/App.h"
+#include "app/Guard.h"
+#include "app/MainMenuBar.h"
+#include "app/MyFiles.h"
+#include "mainwindow/MW.h"
+
+#include <QTimer>
+
+void _NewAppInstance(int& argc, char** argv)
+{
+    auto* a = new App(argc, argv);
+    a->SetMenuBar(new MainMenuBar);
+}
+
+void _Startup(int& argc, char** argv)
+{
+    _InitFileTypes();
+    _NewAppInstance(argc, argv);
+    _ApplicationAddMenuHandlers();
+    _MakeDefaultView();
+}
+
+int RunProgram(int argc, char** argv)
+{
+    // Window placement needs absolute positions: prefer X11 under Wayland.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    _Startup(argc, argv);
+    QTimer::singleShot(0, &app(), [] { guarded([] { app().Event_Open(); }); });
+    const int code = App::exec();
+    delete &app();
+    return code;
+}

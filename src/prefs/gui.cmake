@@ -1,0 +1,1 @@
+target_sources(zeph_gui PRIVATE prefs/App_Prefs.cpp)

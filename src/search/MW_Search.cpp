@@ -1,0 +1,4 @@
+// The find command of the main window.
+#include "mainwindow/MW.h"
+
+void MW::DoToolFind() {}

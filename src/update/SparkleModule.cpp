@@ -1,0 +1,5 @@
+#include "update/SparkleModule.h"
+
+namespace SparkleModule {
+void VerifieMiseAJour() {}
+} // namespace SparkleModule

@@ -1,0 +1,1 @@
+target_sources(zeph_gui PRIVATE update/SparkleModule.h update/SparkleModule.cpp)

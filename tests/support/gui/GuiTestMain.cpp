@@ -1,0 +1,43 @@
+// Runs GUI tests under the real application object, offscreen, with the fakes installed
+// before start-up: a scripted Modal, a recording Launcher and Sound, a temporary home.
+#include "app/App.h"
+#include "app/Startup.h"
+#include "platform/Bundle.h"
+#include "support/Recorders.h"
+#include "support/ScriptedModal.h"
+#include "support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+ScriptedModal* g_modal = nullptr;
+RecordingLauncher* g_launcher = nullptr;
+RecordingSound* g_sound = nullptr;
+} // namespace
+
+ScriptedModal& testModal() { return *g_modal; }
+RecordingLauncher& testLauncher() { return *g_launcher; }
+RecordingSound& testSound() { return *g_sound; }
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    tempHome();
+
+    auto modal = std::make_unique<ScriptedModal>();
+    g_modal = modal.get();
+    setModal(std::move(modal));
+    auto launcherFake = std::make_unique<RecordingLauncher>();
+    g_launcher = launcherFake.get();
+    setLauncher(std::move(launcherFake));
+    auto soundFake = std::make_unique<RecordingSound>();
+    g_sound = soundFake.get();
+    setSound(std::move(soundFake));
+
+    _Startup(argc, argv);
+    Bundle::SetResourcesFolderForTests(QStringLiteral(ZEPH_BUILD_RESOURCES_DIR));
+    const int code = RUN_ALL_TESTS();
+    return code;
+}

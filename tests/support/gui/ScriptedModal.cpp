@@ -1,0 +1,159 @@
+#include "support/ScriptedModal.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace {
+const char* kindName(ScriptedModal::Kind k)
+{
+    switch (k) {
+    case ScriptedModal::Kind::MsgBox: return "message box";
+    case ScriptedModal::Kind::Dialog: return "message dialog";
+    case ScriptedModal::Kind::ShowModal: return "modal window";
+    case ScriptedModal::Kind::OpenFile: return "open dialog";
+    case ScriptedModal::Kind::SaveFile: return "save dialog";
+    case ScriptedModal::Kind::Folder: return "folder dialog";
+    case ScriptedModal::Kind::Color: return "colour dialog";
+    }
+    return "?";
+}
+} // namespace
+
+void ScriptedModal::AnswerMsgBox(int result)
+{
+    m_script.push_back({Kind::MsgBox, result});
+}
+
+void ScriptedModal::AnswerDialog(DialogButton button)
+{
+    Answer a{Kind::Dialog};
+    a.button = button;
+    m_script.push_back(a);
+}
+
+void ScriptedModal::AnswerOpenFile(std::optional<QString> path)
+{
+    Answer a{Kind::OpenFile};
+    a.path = std::move(path);
+    m_script.push_back(a);
+}
+
+void ScriptedModal::AnswerSaveFile(std::optional<QString> path)
+{
+    Answer a{Kind::SaveFile};
+    a.path = std::move(path);
+    m_script.push_back(a);
+}
+
+void ScriptedModal::AnswerFolder(std::optional<QString> path)
+{
+    Answer a{Kind::Folder};
+    a.path = std::move(path);
+    m_script.push_back(a);
+}
+
+void ScriptedModal::AnswerColor(std::optional<QColor> color)
+{
+    Answer a{Kind::Color};
+    a.color = color;
+    m_script.push_back(a);
+}
+
+void ScriptedModal::OnShowModal(const QString& windowName, std::function<void(QWidget*)> action)
+{
+    Answer a{Kind::ShowModal};
+    a.windowName = windowName;
+    a.action = std::move(action);
+    m_script.push_back(a);
+}
+
+QList<ScriptedModal::Prompt> ScriptedModal::PromptsOf(Kind kind) const
+{
+    QList<Prompt> out;
+    for (const Prompt& p : m_prompts)
+        if (p.kind == kind)
+            out << p;
+    return out;
+}
+
+void ScriptedModal::VerifyAllAnswered()
+{
+    if (!m_script.empty())
+        ADD_FAILURE() << m_script.size() << " scripted answer(s) never asked for, the first a "
+                      << kindName(m_script.front().kind);
+    m_script.clear();
+}
+
+std::optional<ScriptedModal::Answer> ScriptedModal::Take(Kind kind, const QString& what)
+{
+    if (m_script.empty() || m_script.front().kind != kind
+        || (kind == Kind::ShowModal && m_script.front().windowName != what)) {
+        ADD_FAILURE() << "unexpected " << kindName(kind) << ": " << what.toStdString()
+                      << (m_script.empty() ? std::string(" (no answer scripted)")
+                                           : std::string(" (next scripted: ") + kindName(m_script.front().kind) + ")");
+        return std::nullopt;
+    }
+    Answer a = std::move(m_script.front());
+    m_script.pop_front();
+    return a;
+}
+
+int ScriptedModal::MsgBox(const QString& text, int style, const QString& title)
+{
+    m_prompts.append({Kind::MsgBox, text, style, title});
+    const auto a = Take(Kind::MsgBox, text);
+    return a ? a->result : Modal::Cancel;
+}
+
+Modal::DialogButton ScriptedModal::ShowDialog(const Dialog& dialog)
+{
+    m_prompts.append({Kind::Dialog, dialog.Message, 0, dialog.Title});
+    const auto a = Take(Kind::Dialog, dialog.Message);
+    return a ? a->button : DialogButton::Cancel;
+}
+
+void ScriptedModal::ShowModal(QWidget* window)
+{
+    const QString name = window ? window->objectName() : QString();
+    m_prompts.append({Kind::ShowModal, name, 0, window ? window->windowTitle() : QString()});
+    auto a = Take(Kind::ShowModal, name);
+    if (!window)
+        return;
+    window->show();
+    QCoreApplication::processEvents();
+    if (a && a->action)
+        a->action(window);
+    QCoreApplication::processEvents();
+    if (window->isVisible())
+        window->hide();
+}
+
+std::optional<QString> ScriptedModal::GetOpenFile(const QString& title, const QString& filter, const QString&)
+{
+    LastFilter = filter;
+    m_prompts.append({Kind::OpenFile, title});
+    const auto a = Take(Kind::OpenFile, title);
+    return a ? a->path : std::nullopt;
+}
+
+std::optional<QString> ScriptedModal::GetSaveFile(const QString& title, const QString&, const QString& filter)
+{
+    LastFilter = filter;
+    m_prompts.append({Kind::SaveFile, title});
+    const auto a = Take(Kind::SaveFile, title);
+    return a ? a->path : std::nullopt;
+}
+
+std::optional<QString> ScriptedModal::SelectFolder(const QString& title, const QString&)
+{
+    m_prompts.append({Kind::Folder, title});
+    const auto a = Take(Kind::Folder, title);
+    return a ? a->path : std::nullopt;
+}
+
+std::optional<QColor> ScriptedModal::SelectColor(const QColor&, const QString& title)
+{
+    m_prompts.append({Kind::Color, title});
+    const auto a = Take(Kind::Color, title);
+    return a ? a->color : std::nullopt;
+}
