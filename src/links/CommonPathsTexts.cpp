@@ -1,0 +1,38 @@
+#include "links/CommonPathsTexts.h"
+
+#include "app/TamsaBasic.h"
+
+namespace CommonPathsModule {
+
+void SetLangageCommonPaths()
+{
+    struct Texts {
+        const char16_t* title;
+        const char16_t* pathName;
+        const char16_t* value;
+        const char16_t* menu;
+        const char16_t* clickToSet;
+        const char16_t* askTitle;
+    };
+    static constexpr Texts kTexts[] = {
+        {u"Common paths through the network", u"Path name", u"Value", u"Manage common Paths",
+         u"Click here to define the path of the folder ", u"Choosing a common path"},
+        {u"Parcours communs \u00e0 travers le r\u00e9seau", u"Nom du chemin", u"Valeur",
+         u"G\u00e9rer les parcours communs", u"Cliquez ici pour d\u00e9finir le parcours du dossier ",
+         u"Choix d'un parcours commun"},
+        {u"Gemeinsame Pfade durch das Netzwerk", u"Pfadname", u"Wert", u"Verwalten gemeinsame Pfade",
+         u"Klicken Sie hier, um den Pfad der Ordner definieren ", u"Die Wahl eines gemeinsamen Pfad"},
+    };
+    const qint32 lang = TamsaBasic::Langage;
+    if (lang < 0 || lang > 2)
+        return;
+    const Texts& t = kTexts[lang];
+    StrWCommonPathsTitle = QString::fromUtf16(t.title);
+    StrPathName = QString::fromUtf16(t.pathName);
+    StrTheValue = QString::fromUtf16(t.value);
+    StrMenuCommonPath = QString::fromUtf16(t.menu);
+    StrClickToSetPath = QString::fromUtf16(t.clickToSet);
+    WAskForCommonPathTitle = QString::fromUtf16(t.askTitle);
+}
+
+} // namespace CommonPathsModule

@@ -1,0 +1,220 @@
+#include "records/NotebookFile.h"
+
+#include "app/Utilites_100.h"
+#include "links/CommonPaths.h"
+#include "platform/BinaryStream.h"
+#include "records/CryptModule.h"
+
+namespace {
+
+template <bool crypted>
+bool readAll(BinaryStream& stream, QList<TRecord>& records, const TRecordReading& reading)
+{
+    const qint32 n = stream.ReadInt32();
+    const qint64 minBytes = crypted ? TRecord::kMinCryptedBytes : TRecord::kMinPlainBytes;
+    if (stream.ReadError() || n < 0 || qint64(n) * minBytes > stream.BytesLeft())
+        return false;
+    QList<TRecord> read(n);
+    for (TRecord& r : read) {
+        const bool ok = crypted ? r.ReadBinCrypted(stream, reading) : r.ReadBin(stream, reading);
+        if (!ok)
+            return false;
+    }
+    if (TamsaNotes::Merge)
+        records.append(std::move(read));
+    else
+        records.swap(read);
+    return true;
+}
+
+template <bool crypted>
+void writeAll(BinaryStream& stream, QList<TRecord>& records)
+{
+    stream.WriteInt32(qint32(records.size()));
+    for (TRecord& r : records) {
+        if (crypted)
+            r.WriteBinCrypted(stream);
+        else
+            r.WriteBin(stream);
+    }
+}
+
+bool acceptedPlatform(qint32 code)
+{
+    using namespace CommonPathsModule;
+    return code == kColonOS || code == kBackslashOS || code == kSlashOS;
+}
+
+// "0000000026", 26 printable ASCII characters, "@@@@": the phrase, or empty.
+QByteArray phraseOfPaddedSource(const QByteArray& source)
+{
+    constexpr int n = CryptModule::kMarkerLength;
+    if (source.size() != 10 + n + 4 || !source.startsWith("0000000026") || !source.endsWith("@@@@"))
+        return {};
+    const QByteArray phrase = source.mid(10, n);
+    for (char c : phrase)
+        if (c < 0x20 || c > 0x7E)
+            return {};
+    return phrase;
+}
+
+} // namespace
+
+namespace TamsaNotes {
+
+QString ExtensionFromName(const QString& fileName, const QString& current)
+{
+    if (fileName.endsWith(u".bef", Qt::CaseInsensitive))
+        return QStringLiteral(".bef");
+    if (fileName.endsWith(u".ref", Qt::CaseInsensitive))
+        return QStringLiteral(".ref");
+    return current;
+}
+
+void WriteBinAllSubjects(BinaryStream& stream, QList<TRecord>& records)
+{
+    writeAll<false>(stream, records);
+}
+
+void WriteBinCryptedAllSubjects(BinaryStream& stream, QList<TRecord>& records)
+{
+    writeAll<true>(stream, records);
+}
+
+bool ReadBinAllSubjects(BinaryStream& stream, QList<TRecord>& records, const TRecordReading& reading)
+{
+    return readAll<false>(stream, records, reading);
+}
+
+bool ReadBinCryptedAllSubjects(BinaryStream& stream, QList<TRecord>& records, const TRecordReading& reading)
+{
+    return readAll<true>(stream, records, reading);
+}
+
+bool WriteNotebook(BinaryStream& stream, NotebookData& data, bool crypted, const QString& dateMark)
+{
+    using namespace CryptModule;
+    kZEPCrypting = false;
+    kMBSCrypting = false;
+    kBlowfish = true;
+    if (crypted && !(EncryptBlowfish && EncryptBlowfish->Keyed()))
+        return false;
+
+    stream.WriteInt32(crypted ? 1 : 0);
+    stream.WriteInt32(kFormatVersion);
+    stream.WriteInt32(TamsaBasic::RuningOS);
+    data.LastUpdateMark = dateMark;
+    TCryptedString mark(dateMark);
+    if (!crypted) {
+        mark.WriteBin(stream);
+        WriteBinAllSubjects(stream, data.MyRecord);
+        return true;
+    }
+    if (data.Marker.Str.isEmpty() && CurrentMarker.Str.isEmpty())
+        SetMarker();
+    TPsw phrase = data.Marker.Str.isEmpty() ? CurrentMarker : data.Marker;
+    phrase.ShowPsw();
+    TCryptedString marker;
+    marker.StrOriginal = QString::fromLatin1(phrase.Str);
+    phrase.Clear();
+    marker.CryptAndWrite(stream);
+    mark.CryptAndWrite(stream);
+    WriteBinCryptedAllSubjects(stream, data.MyRecord);
+    return true;
+}
+
+ReadResult ReadHeader(BinaryStream& stream, THeader& header)
+{
+    header.CryptFlag = stream.ReadInt32();
+    header.Version = stream.ReadInt32();
+    header.PlatformCode = stream.ReadInt32();
+    if (stream.ReadError() || !acceptedPlatform(header.PlatformCode))
+        return ReadResult::WrongFileFormat;
+    using namespace CryptModule;
+    if (header.Version == kOlderCipherVersion) {
+        kBlowfish = false;
+        kMBSCrypting = true;
+        kZEPCrypting = false;
+    } else if (header.Version == kFormatVersion) {
+        kBlowfish = true;
+        kMBSCrypting = false;
+        kZEPCrypting = false;
+    }
+    if (header.Crypted() && kMBSCrypting)
+        return ReadResult::OlderCipher;
+    return ReadResult::Ok;
+}
+
+bool MarkerFits(const QByteArray& markerCipher, TPsw& foreign)
+{
+    foreign.Clear();
+    TCryptedString cell;
+    cell.DecryptString(markerCipher);
+    TPsw ours = CryptModule::CurrentMarker;
+    ours.ShowPsw();
+    const bool fits = !ours.Str.isEmpty() && cell.StrOriginal == QLatin1String(ours.Str);
+    ours.Clear();
+    if (fits)
+        return true;
+    if (!CryptModule::kBlowfish)
+        return false;
+    QByteArray phrase = phraseOfPaddedSource(TCryptedString::DecipherPaddedSource(markerCipher));
+    if (phrase.isEmpty())
+        return false;
+    if (phrase != CryptModule::kMarkerPhrase)
+        foreign.SetHidden(phrase);
+    phrase.fill('\0');
+    return true;
+}
+
+ReadResult ReadBody(BinaryStream& stream, const THeader& header, NotebookData& data, const TPsw& foreign)
+{
+    const bool crypted = header.Crypted();
+    TCryptedString mark;
+    if (!(crypted ? mark.ReadAndDecrypt(stream) : mark.ReadBin(stream)))
+        return ReadResult::Damaged;
+
+    TRecordReading reading;
+    reading.OlderLayout = !crypted && data.Extension.compare(u".ref", Qt::CaseInsensitive) == 0;
+    reading.SourceOS = header.PlatformCode;
+    reading.DateMark = mark.StrOriginal;
+    if (reading.OlderLayout)
+        reading.ReadTime = Utilites_100::GetDateAndTime(QStringLiteral("SHORT"));
+    const bool ok = crypted ? ReadBinCryptedAllSubjects(stream, data.MyRecord, reading)
+                            : ReadBinAllSubjects(stream, data.MyRecord, reading);
+    if (!ok)
+        return ReadResult::Damaged;
+    data.LastUpdateMark = mark.StrOriginal;
+    data.ComputerSourceID = header.PlatformCode;
+    if (!Merge)
+        data.Marker = foreign;
+    return ReadResult::Ok;
+}
+
+ReadResult ReadNotebook(BinaryStream& stream, NotebookData& data, const QString& password)
+{
+    const auto before = CryptModule::CipherState::Current();
+    const auto result = [&] {
+        THeader header;
+        ReadResult r = ReadHeader(stream, header);
+        if (r != ReadResult::Ok)
+            return r;
+        TPsw foreign;
+        if (header.Crypted()) {
+            QByteArray marker;
+            if (!TCryptedString::ReadBinCrypted(stream, marker))
+                return ReadResult::Damaged;
+            if (password.isEmpty())
+                return ReadResult::WrongPassword;
+            CryptModule::KeyCiphers(password);
+            if (!MarkerFits(marker, foreign))
+                return ReadResult::WrongPassword;
+        }
+        return ReadBody(stream, header, data, foreign);
+    }();
+    if (result != ReadResult::Ok)
+        before.Restore();
+    return result;
+}
+
+} // namespace TamsaNotes

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "records/TCryptedString.h"
+
+#include <QList>
+#include <QString>
+
+class BinaryStream;
+
+// What reading one record needs to know of the file being read.
+struct TRecordReading {
+    bool OlderLayout = false; // the ".ref" record layout
+    qint32 SourceOS = 0;      // the path convention of the file's writer
+    QString DateMark;         // older layout: the file's date mark becomes the creation date
+    QString ReadTime;         // older layout: the time of reading becomes the modification date
+};
+
+// One notebook record. The paired lists have the same length: Docs with DocsPath (title and
+// path), Urls with UrlsId (address and label), Psws with PswsId (password and label).
+class TRecord {
+public:
+    TCryptedString Subject;
+    QList<TCryptedString> Notes;
+    QList<TCryptedString> Docs;
+    QList<TCryptedString> Psws;
+    QList<TCryptedString> Urls;
+    QList<TCryptedString> DocsPath;
+    QList<TCryptedString> UrlsId;
+    QList<TCryptedString> PswsId;
+    TCryptedString DateCreation;
+    TCryptedString DateModification;
+
+    // The pixel height of the record editor's rows; defined with the record editor.
+    qint32 Height() const;
+
+    // Both dates now; one empty entry in each list; the subject untouched.
+    void Init();
+    // Writing turns each document path into its common-path form, in the record too.
+    void WriteBin(BinaryStream& stream);
+    void WriteBinCrypted(BinaryStream& stream);
+    // False when the data cannot hold what the record announces (the record is then partial).
+    bool ReadBin(BinaryStream& stream, const TRecordReading& reading);
+    bool ReadBinCrypted(BinaryStream& stream, const TRecordReading& reading);
+    // A deep copy of the texts; each pair takes the length of its first list.
+    void CopyFrom(const TRecord& source);
+
+    // The smallest record body: three empty cells and four bounds.
+    static constexpr qint64 kMinPlainBytes = 28;
+    // Three cells of 16 cipher bytes and four bounds.
+    static constexpr qint64 kMinCryptedBytes = 76;
+
+private:
+    void Write(BinaryStream& stream, bool crypted);
+    bool Read(BinaryStream& stream, const TRecordReading& reading, bool crypted);
+    bool ReadOlder(BinaryStream& stream, const TRecordReading& reading);
+};
