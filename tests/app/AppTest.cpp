@@ -1,0 +1,111 @@
+#include "app/App.h"
+#include "app/Colors.h"
+#include "app/MainMenuBar.h"
+#include "app/MyFiles.h"
+#include "app/Shell.h"
+#include "app/TamsaBasic.h"
+#include "links/Drawer.h"
+#include "mainwindow/MW.h"
+#include "notebooks/TCollection.h"
+#include "support/ScriptedModal.h"
+
+#include <QAction>
+#include <QSignalSpy>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+TEST(App, StateBeforeTheOpenEvent)
+{
+    EXPECT_FALSE(app().SomeThingHasChanged);
+    EXPECT_EQ(app().PrefVersion, 1);
+    EXPECT_FALSE(app().AppOn);
+    EXPECT_FALSE(TamsaBasic::CanReadWritePrefs);
+    EXPECT_EQ(TamsaBasic::RuningOS, 123456789);
+    EXPECT_EQ(TamsaNotes::ACollection.size() - 1, -1);
+    EXPECT_EQ(TamsaNotes::filesOnDrawers.size() - 1, -1);
+    EXPECT_FALSE(TamsaNotes::ImmediatStop);
+    EXPECT_EQ(ModMenuRecents::IndexDefaultRecent, -1);
+    EXPECT_EQ(ModMenuRecents::MenuRecentIndex, 3);
+    EXPECT_FALSE(mw().isVisible());
+}
+
+TEST(App, StateAfterTheOpenEvent)
+{
+    app().Event_Open();
+    EXPECT_EQ(app().PreferencesFileName, "MacPrefsZephlorium.txt");
+    EXPECT_EQ(app().PrefVersion, 16);
+    EXPECT_DOUBLE_EQ(app().Scale, 109.0 / 500);
+    EXPECT_EQ(app().TextSize, 12);
+    EXPECT_TRUE(app().DrawerHidden);
+    EXPECT_TRUE(app().AppOn);
+    EXPECT_EQ(TamsaBasic::TE, TamsaBasic::TextEncoding::MacRoman);
+    EXPECT_TRUE(app().PrefFile.endsWith("/Orvandelle/MacPrefsZephlorium.txt"));
+    EXPECT_TRUE(mw().isVisible());
+}
+
+TEST(App, OppositeColor)
+{
+    const std::pair<QColor, QColor> cases[] = {
+        {QColor(0, 0, 0), QColor(255, 255, 255)},
+        {QColor(64, 29, 0), QColor(191, 226, 255)},
+        {QColor(255, 255, 255), QColor(0, 0, 0)},
+    };
+    for (const auto& [in, out] : cases) {
+        EXPECT_EQ(Utilites_100::OppositeColor(in), out);
+        EXPECT_EQ(Utilites_100::OppositeColor(Utilites_100::OppositeColor(in)), in);
+    }
+}
+
+TEST(App, NotebookFileType)
+{
+    const FileType& t = MyFiles::Bin();
+    EXPECT_EQ(t.Name, "MyBinFiles");
+    EXPECT_EQ(t.Extensions, ".bef;.ref");
+    EXPECT_EQ(t.MacType, "ZREB");
+    EXPECT_EQ(t.MacCreator, "ZREB");
+    EXPECT_EQ(t.Filter(), "MyBinFiles (*.bef *.ref)");
+    for (const char* name : {"a.bef", "b.ref", "C.BEF"})
+        EXPECT_TRUE(t.Accepts(name)) << name;
+    for (const char* name : {"a.txt", "bef", "a.bef.txt"})
+        EXPECT_FALSE(t.Accepts(name)) << name;
+    EXPECT_EQ(File::Any().Name, "Any");
+}
+
+TEST(App, QuitWithoutChangesQuitsWithZero)
+{
+    QSignalSpy quitting(&app(), &QCoreApplication::aboutToQuit);
+    app().SomeThingHasChanged = false;
+    EXPECT_FALSE(app().DoClose());
+    EXPECT_TRUE(app().Quitter);
+    EXPECT_TRUE(app().QuitDone);
+    EXPECT_TRUE(testModal().Prompts().isEmpty());
+}
+
+TEST(App, QuitCancelledKeepsTheChanges)
+{
+    app().SomeThingHasChanged = true;
+    testModal().AnswerDialog(Modal::DialogButton::Cancel);
+    EXPECT_TRUE(app().DoClose());
+    EXPECT_TRUE(app().SomeThingHasChanged);
+    EXPECT_FALSE(app().Quitter);
+    const auto dialogs = testModal().PromptsOf(ScriptedModal::Kind::Dialog);
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(dialogs[0].text, "Do you want to save your changes ?");
+}
+
+TEST(App, QuitAfterDontSave)
+{
+    app().SomeThingHasChanged = true;
+    testModal().AnswerDialog(Modal::DialogButton::Alternate);
+    EXPECT_FALSE(app().DoClose());
+    EXPECT_FALSE(app().SomeThingHasChanged);
+    EXPECT_TRUE(app().Quitter);
+}
+
+TEST(App, FileQuitEndsTheEventLoopWithZero)
+{
+    app().SomeThingHasChanged = false;
+    QTimer::singleShot(0, [] { app().MenuBar()->Item("FileQuit")->trigger(); });
+    EXPECT_EQ(App::exec(), 0);
+    EXPECT_TRUE(app().QuitDone);
+}

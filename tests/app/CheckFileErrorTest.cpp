@@ -1,0 +1,90 @@
+#include "app/App.h"
+#include "platform/BinaryStream.h"
+#include "support/ScriptedModal.h"
+#include "support/TempHome.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+// The message CheckFileError shows for a code, or "" when it shows none.
+QString messageFor(qint32 code, bool* result = nullptr)
+{
+    auto f = FolderItem::FromPath("/tmp/Notes.bef");
+    f->LastErrorCode = code;
+    testModal().ClearPrompts();
+    if (code != 0)
+        testModal().AnswerMsgBox();
+    const bool ok = app().CheckFileError(*f);
+    if (result)
+        *result = ok;
+    const auto boxes = testModal().PromptsOf(ScriptedModal::Kind::MsgBox);
+    if (boxes.isEmpty())
+        return QString();
+    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].style, 48);
+    EXPECT_EQ(boxes[0].title, "Warning !");
+    return boxes[0].text;
+}
+} // namespace
+
+TEST(CheckFileError, EveryCode)
+{
+    const std::pair<qint32, const char*> cases[] = {
+        {100, "Notes.bef: Destination does not exist"},
+        {101, "Notes.bef: File not found"},
+        {102, "Notes.bef: Access denied"},
+        {103, "Notes.bef: Out of memory"},
+        {104, "Notes.bef: File in use"},
+        {105, "Notes.bef: Invalid name"},
+        {-5000, "Notes.bef: Access denied"},
+        {106, "Notes.bef: Unknown error I/O  (106)."},
+        {-43, "Notes.bef: Unknown error I/O  (-43)."},
+    };
+    for (const auto& [code, text] : cases) {
+        bool ok = true;
+        EXPECT_EQ(messageFor(code, &ok), text) << code;
+        EXPECT_FALSE(ok);
+    }
+    bool ok = false;
+    EXPECT_EQ(messageFor(0, &ok), "");
+    EXPECT_TRUE(ok);
+}
+
+TEST(CheckFileError, CodesOfRealFailures)
+{
+    auto missing = FolderItem::FromPath(tempHome().Path() + "gone.bef");
+    EXPECT_FALSE(BinaryStream::Open(*missing));
+    testModal().AnswerMsgBox();
+    EXPECT_FALSE(app().CheckFileError(*missing));
+    EXPECT_EQ(testModal().Prompts().last().text, "gone.bef: File not found");
+
+    // A file without read permission, read by an unprivileged user (root reads anything).
+    const QString locked = tempHome().Path() + "locked.bef";
+    QFile f(locked);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+    f.close();
+    f.setPermissions(QFileDevice::WriteOwner);
+    // The folder itself stays reachable, so the refusal is the file's own.
+    QFile::setPermissions(tempHome().Path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                 | QFileDevice::ExeGroup | QFileDevice::ExeOther);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(90);
+        auto item = FolderItem::FromPath(locked);
+        const bool opened = BinaryStream::Open(*item) != nullptr;
+        _exit(opened ? 91 : item->LastErrorCode);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    const int code = WEXITSTATUS(status);
+    if (code == 90)
+        GTEST_SKIP() << "cannot drop privileges here";
+    EXPECT_EQ(code, FolderItem::AccessDenied);
+}

@@ -1,0 +1,48 @@
+#include "app/TamsaBasic.h"
+#include "app/Utilites_100.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+TEST(Helpers, FormatIntegerGroupsByThree)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"", ""}, {"7", "7"}, {"123", "123"}, {"1234", "1 234"}, {"123456", "123 456"}, {"1234567", "1 234 567"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(Utilites_100::FormatInteger(in), out) << in.toStdString();
+}
+
+TEST(Helpers, FlagWords)
+{
+    using namespace TamsaBasic;
+    struct Case { quint64 a, b, set, reset; bool is; };
+    const Case cases[] = {
+        {0x00, 0x01, 0x01, 0x00, false},
+        {0x01, 0x01, 0x01, 0x00, true},
+        {0x05, 0x04, 0x05, 0x01, true},
+        {0x05, 0x06, 0x07, 0x05, false},  // mask only partly set: unchanged
+        {0x0F, 0x06, 0x0F, 0x09, true},   // mask fully set: exactly its bits cleared
+        {0x1234, 0, 0x1234, 0x1234, true}, // empty mask
+        {0x8000000000000000ull, 0x8000000000000000ull, 0x8000000000000000ull, 0, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SetBit(c.a, c.b), c.set) << c.a << "," << c.b;
+        EXPECT_EQ(IsOfKind(c.a, c.b), c.is) << c.a << "," << c.b;
+        EXPECT_EQ(ResetBit(c.a, c.b), c.reset) << c.a << "," << c.b;
+    }
+}
+
+TEST(Helpers, DateAndTimeForms)
+{
+    const QString shortForm = Utilites_100::GetDateAndTime("short");
+    EXPECT_FALSE(shortForm.isEmpty());
+    EXPECT_EQ(Utilites_100::GetDateAndTime("Short").section(' ', 0, 0), shortForm.section(' ', 0, 0));
+    // Date, one blank, the time with its seconds.
+    EXPECT_TRUE(QRegularExpression(R"(\d{1,2}:\d{2}:\d{2})").match(shortForm).hasMatch()) << shortForm.toStdString();
+    EXPECT_FALSE(Utilites_100::GetDateAndTime("LONG").isEmpty());
+    EXPECT_NE(Utilites_100::GetDateAndTime("LONG"), shortForm);
+    for (const char* other : {"", "medium", "SHORTER"})
+        EXPECT_EQ(Utilites_100::GetDateAndTime(other), QString()) << other;
+    EXPECT_EQ(Utilites_100::GetOSSeparator(), "/");
+}

@@ -1,0 +1,130 @@
+#include "app/App.h"
+#include "app/MainMenuBar.h"
+#include "mainwindow/MW.h"
+#include "records/Merge.h"
+#include "support/ScriptedModal.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+void choose(const char* itemName)
+{
+    QAction* a = app().MenuBar()->Item(itemName);
+    ASSERT_TRUE(a) << itemName;
+    a->trigger();
+}
+} // namespace
+
+TEST(MenuHandlers, TwentyNamesInOrderAndTheirResults)
+{
+    struct Row { const char* name; bool result; };
+    const Row table[] = {
+        {"AidePreferences", false}, {"AideApropos", false}, {"FilePrtOptions", false}, {"AideHelp", true},
+        {"MenuShowHideTools", false}, {"FindMenu", true}, {"MenuChangePsw", true}, {"MenuLockUnlock", true},
+        {"MenuPublicPrivate", true}, {"MenuSave", true}, {"MenuSaveAs", true}, {"MenuOpen", true},
+        {"MenuNewData", true}, {"MenuAddRecord", true}, {"MenuMerge", true}, {"MenuCheckUpdate", true},
+        {"MenuPrint", true}, {"MenuPageSetUp", true}, {"MenuCommonPath", true}, {"MenuFindNotebook", true},
+    };
+    const auto& handlers = app().MenuHandlers();
+    ASSERT_EQ(handlers.size(), std::size(table));
+    for (size_t i = 0; i < handlers.size(); ++i)
+        EXPECT_EQ(handlers[i].first, table[i].name) << i;
+
+    testModal().OnShowModal("AboutDlg", [](QWidget* w) { w->findChild<QPushButton*>("PBOk")->click(); });
+    testModal().AnswerMsgBox(); // the merge asks for a selected notebook
+    for (const Row& r : table)
+        EXPECT_EQ(app().RunMenuHandler(r.name), r.result) << r.name;
+    testModal().VerifyAllAnswered();
+}
+
+TEST(MenuHandlers, ChoosingAnItemRunsItsHandlerOnce)
+{
+    ASSERT_FALSE(mw().SaisieLocked);
+    choose("MenuLockUnlock");
+    EXPECT_TRUE(mw().SaisieLocked);
+    EXPECT_EQ(app().MenuBar()->Item("MenuLockUnlock")->text(), "Unlocked");
+    EXPECT_FALSE(app().MenuBar()->Item("MenuMerge")->isVisible());
+    choose("MenuLockUnlock");
+    EXPECT_FALSE(mw().SaisieLocked);
+    EXPECT_EQ(app().MenuBar()->Item("MenuLockUnlock")->text(), "Lock");
+
+    testModal().OnShowModal("AboutDlg", [](QWidget* w) { w->findChild<QPushButton*>("PBOk")->click(); });
+    choose("AideApropos");
+    EXPECT_EQ(testModal().PromptsOf(ScriptedModal::Kind::ShowModal).size(), 1);
+    testModal().VerifyAllAnswered();
+}
+
+TEST(MenuHandlers, ResetScrollingBringsTheRecordToItsTop)
+{
+    mw().MScrollbar->setRange(0, 500);
+    mw().MScrollbar->setValue(120);
+    choose("MenuShowHideTools");
+    EXPECT_EQ(mw().MScrollbar->value(), 0);
+}
+
+TEST(MenuHandlers, ExceptionInAHandlerIsReportedOnceAndTheProgramGoesOn)
+{
+    app()._AddMenuHandler("MenuBroken", []() -> bool { throw std::out_of_range("bad index"); });
+    app().MenuBar()->InsertItem("MenuTools", 6, "MenuBroken", "Broken");
+    testModal().AnswerMsgBox();
+    choose("MenuBroken");
+    const auto boxes = testModal().PromptsOf(ScriptedModal::Kind::MsgBox);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, "You are the victim of a near fatal mistake...");
+    EXPECT_EQ(boxes[0].style, 0);
+    EXPECT_EQ(boxes[0].title, "");
+
+    const bool locked = mw().SaisieLocked;
+    choose("MenuLockUnlock");
+    EXPECT_NE(mw().SaisieLocked, locked);
+    EXPECT_EQ(testModal().PromptsOf(ScriptedModal::Kind::MsgBox).size(), 1);
+}
+
+TEST(MenuHandlers, MergeRefusals)
+{
+    QTreeWidget* list = mw().LBNotebook;
+    auto* open = new QTreeWidgetItem(QStringList{"Open one", "/tmp/Open one.bef"});
+    open->setData(1, Qt::UserRole, QStringLiteral("loaded"));
+    auto* other = new QTreeWidgetItem(QStringList{"Banque", "/tmp/Banque.bef"});
+    other->setData(1, Qt::UserRole, QStringLiteral("not loaded"));
+    list->addTopLevelItem(open);
+    list->addTopLevelItem(other);
+
+    struct Case { QTreeWidgetItem* selected; const char* message; };
+    const Case cases[] = {
+        {nullptr, "You should select a notebook before making a merge"},
+        {other, "The notebook Banque should be loaded."},
+    };
+    for (const Case& c : cases) {
+        list->clearSelection();
+        if (c.selected)
+            c.selected->setSelected(true);
+        testModal().ClearPrompts();
+        testModal().AnswerMsgBox();
+        EXPECT_TRUE(app().RunMenuHandler("MenuMerge"));
+        const auto boxes = testModal().PromptsOf(ScriptedModal::Kind::MsgBox);
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].text, c.message);
+        EXPECT_EQ(boxes[0].style, 0);
+        EXPECT_FALSE(TamsaNotes::Merge);
+    }
+
+    // The open notebook's row: the merge runs and the flag is cleared afterwards.
+    list->clearSelection();
+    open->setSelected(true);
+    testModal().ClearPrompts();
+    EXPECT_TRUE(app().RunMenuHandler("MenuMerge"));
+    EXPECT_FALSE(TamsaNotes::Merge);
+    EXPECT_TRUE(testModal().PromptsOf(ScriptedModal::Kind::MsgBox).isEmpty());
+}
+
+TEST(MenuHandlers, OpenClearsTheMergeFlag)
+{
+    TamsaNotes::Merge = true;
+    app().RunMenuHandler("MenuOpen");
+    EXPECT_FALSE(TamsaNotes::Merge);
+}

@@ -1,0 +1,9 @@
+zeph_add_test(test_helpers CORE app/HelpersTest.cpp)
+zeph_add_test(test_shell GUI app/MenuBarTest.cpp app/MenuHandlersTest.cpp app/CheckFileErrorTest.cpp app/AppTest.cpp)
+
+# The core library must not reach the widgets: this probe must fail to build.
+add_library(core_widget_probe OBJECT EXCLUDE_FROM_ALL app/CoreWidgetProbe.cpp)
+target_link_libraries(core_widget_probe PRIVATE zeph_core)
+add_test(NAME CoreBuildsWithoutWidgets
+  COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target core_widget_probe)
+set_tests_properties(CoreBuildsWithoutWidgets PROPERTIES WILL_FAIL TRUE RUN_SERIAL TRUE)
