@@ -478,9 +478,8 @@ def sticker_96():
 
 def disabled(img):
     """The greyed form: no colour, faded toward the button face."""
-    g = img.convert("L").convert("RGB")
-    face = Image.new("RGB", img.size, BG[:3])
-    return Image.blend(g.point(lambda v: 90 + v * 0.6), face, 0.35)
+    face = BG[0]
+    return img.convert("L").point(lambda v: round(face - (face - v) * 0.45)).convert("RGB")
 
 
 # ---------------------------------------------------------------- sounds
