@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "mainwindow/MW.h"
 #include "platform/Modal.h"
-#include "records/Merge.h"
+#include "records/NotebookFile.h"
 #include "texts/TamsaNotesTexts.h"
 #include "update/SparkleModule.h"
 

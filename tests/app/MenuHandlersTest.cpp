@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "mainwindow/MW.h"
-#include "records/Merge.h"
+#include "records/NotebookFile.h"
 #include "support/ScriptedModal.h"
 
 #include <QAction>

@@ -1,1 +1,0 @@
-target_sources(zeph_core PRIVATE records/Merge.h)
