@@ -1,0 +1,2 @@
+zeph_add_test(test_links_core CORE
+  links/CommonPathsTest.cpp)
