@@ -19,10 +19,10 @@ public:
     bool Bound(qint32& entries, int cellsPerEntry)
     {
         const qint32 b = m_s.ReadInt32();
-        if (m_s.ReadError() || b < -1)
+        if (m_s.ReadError() || b < -1 || !Fits((qint64(b) + 1) * cellsPerEntry))
             return false;
         entries = b + 1;
-        return Fits(qint64(entries) * cellsPerEntry);
+        return true;
     }
 
     bool Count(qint32& n)

@@ -321,6 +321,7 @@ TEST(NotebookFile, DamagedInputIsRefusedAndChangesNothing)
         {"count beyond the records", head + i32(2) + rec},
         {"bound below -1", head + i32(1) + plainCell("") + plainCell("") + plainCell("") + i32(-2) + rec},
         {"huge bound", head + i32(1) + plainCell("") + plainCell("") + plainCell("") + i32(0x7FFFFFF0) + rec},
+        {"largest bound", head + i32(1) + plainCell("") + plainCell("") + plainCell("") + i32(0x7FFFFFFF) + rec},
         {"cell length beyond the end", head + i32(1) + i32(1000) + rec},
         {"negative cell length", head + i32(1) + i32(-5) + rec},
         {"date mark beyond the end", header(0) + i32(400) + i32(0)},

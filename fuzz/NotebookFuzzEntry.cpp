@@ -1,0 +1,76 @@
+#include "NotebookFuzzEntry.h"
+
+#include "platform/BinaryStream.h"
+#include "records/CryptModule.h"
+#include "records/NotebookFile.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void require(bool ok, const char* what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "notebook reader: %s\n", what);
+        std::abort();
+    }
+}
+
+NotebookData openNotebook()
+{
+    NotebookData d;
+    TRecord r;
+    r.Subject.Set(QStringLiteral("open"));
+    d.MyRecord = {r};
+    d.LastUpdateMark = QStringLiteral("mark");
+    return d;
+}
+
+void readOnce(const QByteArray& bytes, const QString& extension, bool merge)
+{
+    using TamsaNotes::ReadResult;
+    TamsaNotes::Merge = merge;
+    NotebookData d = openNotebook();
+    d.Extension = extension;
+    BinaryStream in(bytes);
+    const ReadResult r = TamsaNotes::ReadNotebook(in, d, QString::fromLatin1(kFuzzPassword));
+    if (r != ReadResult::Ok) {
+        require(d.MyRecord.size() == 1 && d.MyRecord[0].Subject.StrOriginal == u"open", "refused read changed the records");
+        require(d.LastUpdateMark == u"mark", "refused read changed the date mark");
+        require(CryptModule::PassWordForCrypt == QLatin1String(kFuzzPassword), "refused read changed the key");
+        return;
+    }
+    require(!merge || d.MyRecord[0].Subject.StrOriginal == u"open", "merge lost a record");
+    TamsaNotes::Merge = false;
+    for (bool crypted : {false, true}) {
+        BinaryStream out;
+        const qsizetype count = d.MyRecord.size();
+        require(TamsaNotes::WriteNotebook(out, d, crypted, d.LastUpdateMark), "write refused");
+        NotebookData back;
+        BinaryStream again(out.Data());
+        require(TamsaNotes::ReadNotebook(again, back, QString::fromLatin1(kFuzzPassword)) == ReadResult::Ok,
+                "written notebook does not read back");
+        require(back.MyRecord.size() == count, "record count changed");
+    }
+}
+
+} // namespace
+
+int FuzzNotebookReader(const uint8_t* data, size_t size)
+{
+    static const bool ready = [] {
+        CryptModule::SetMarker();
+        CryptModule::KeyCiphers(QString::fromLatin1(kFuzzPassword));
+        return true;
+    }();
+    (void)ready;
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    for (const char* ext : {".bef", ".ref"})
+        for (bool merge : {false, true})
+            readOnce(bytes, QString::fromLatin1(ext), merge);
+    // Every read starts from the format-200 selection, as after a save.
+    CryptModule::kBlowfish = true;
+    CryptModule::kMBSCrypting = false;
+    return 0;
+}

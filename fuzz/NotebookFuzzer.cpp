@@ -1,0 +1,6 @@
+#include "NotebookFuzzEntry.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    return FuzzNotebookReader(data, size);
+}
