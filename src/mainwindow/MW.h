@@ -54,6 +54,8 @@ public:
 
     // Record editor.
     void StoreInMyRecord();
+    void CheckChanged();
+    void SetTextSize();
     void OpenANewRecord();
     void LockUnlock();
 

@@ -1,0 +1,270 @@
+#include "editor/TEditField.h"
+
+#include "app/App.h"
+#include "app/Guard.h"
+#include "app/MainMenuBar.h"
+#include "app/Res.h"
+#include "app/TamsaBasic.h"
+#include "mainwindow/MW.h"
+#include "platform/MacRoman.h"
+#include "platform/Modal.h"
+#include "texts/EditorTexts.h"
+#include "texts/TamsaBasicTexts.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextCursor>
+
+namespace {
+
+QAction* menuItem(const char* name)
+{
+    MainMenuBar* bar = app().MenuBar();
+    return bar ? bar->Item(QString::fromLatin1(name)) : nullptr;
+}
+
+// Key sequences that change the text; while locked they must reach the key handler.
+bool isEditingShortcut(QKeyEvent* e)
+{
+    return e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Undo)
+        || e->matches(QKeySequence::Redo) || e->matches(QKeySequence::Delete)
+        || e->matches(QKeySequence::DeleteEndOfWord) || e->matches(QKeySequence::DeleteStartOfWord)
+        || e->matches(QKeySequence::DeleteEndOfLine) || e->matches(QKeySequence::DeleteCompleteLine)
+        || e->matches(QKeySequence::Backspace) || e->matches(QKeySequence::InsertLineSeparator)
+        || e->matches(QKeySequence::InsertParagraphSeparator);
+}
+
+} // namespace
+
+bool IsModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Meta: case Qt::Key_Alt: case Qt::Key_AltGr:
+    case Qt::Key_CapsLock: case Qt::Key_NumLock: case Qt::Key_ScrollLock: case Qt::Key_Super_L:
+    case Qt::Key_Super_R: case Qt::Key_Hyper_L: case Qt::Key_Hyper_R: case Qt::Key_unknown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TellDataLocked()
+{
+    Res::Play(Res::click());
+    modal().MsgBox(TEditFieldModule::StrDataLocked, Modal::IconCaution, TamsaBasic::Warning + QStringLiteral("!"));
+}
+
+void PaintBackground(QWidget* field, const QColor& c)
+{
+    QPalette p = field->palette();
+    p.setColor(QPalette::Base, c);
+    field->setPalette(p);
+}
+
+TEditField::TEditField(QWidget* parent)
+    : QTextEdit(parent)
+{
+    setAcceptRichText(false);
+    setTabChangesFocus(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetMultiline(false);
+    connect(this, &QTextEdit::textChanged, this, [this] { guarded([this] { Event_TextChange(); }); });
+    connect(this, &QTextEdit::selectionChanged, this, [this] { guarded([this] { Event_SelChange(); }); });
+    if (MainMenuBar* bar = app().MenuBar()) {
+        if (QMenu* edit = bar->Child(QStringLiteral("EditMenu")))
+            connect(edit, &QMenu::aboutToShow, this, [this] {
+                if (hasFocus())
+                    guarded([this] { Event_EnableMenuItems(); });
+            });
+    }
+    Event_Open();
+}
+
+void TEditField::SetMultiline(bool multiline)
+{
+    m_multiline = multiline;
+    setLineWrapMode(multiline ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    setVerticalScrollBarPolicy(multiline ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TEditField::Set(const QString& s)
+{
+    setPlainText(TamsaBasic::TE == TamsaBasic::TextEncoding::MacRoman ? MacRoman::sanitize(s) : s);
+    InitialMode = Kind;
+    PswKind = false;
+    UrlActivated = true;
+    SetField();
+}
+
+void TEditField::SetField()
+{
+    if (TamsaBasic::IsOfKind(Kind, kKindUrl)) {
+        QTextCursor all(document());
+        all.select(QTextCursor::Document);
+        QTextCharFormat f;
+        f.setForeground(QColor(0x00, 0x00, 0xFF));
+        f.setFontUnderline(true);
+        all.mergeCharFormat(f);
+        QTextCharFormat typing = currentCharFormat();
+        typing.merge(f);
+        setCurrentCharFormat(typing);
+    } else if (TamsaBasic::IsOfKind(Kind, kKindPlain)) {
+        // The selection itself: the cursor keeps its start and length.
+        QTextCharFormat f;
+        f.setForeground(QColor(0, 0, 0));
+        f.setFontUnderline(false);
+        textCursor().mergeCharFormat(f);
+        mergeCurrentCharFormat(f);
+    }
+}
+
+void TEditField::SetBackColor(const QColor& c)
+{
+    PaintBackground(this, c);
+    CouleurDuFond = c;
+}
+
+void TEditField::Event_TextChange()
+{
+    const QString text = toPlainText();
+    if (text == m_lastText)
+        return; // a change of style only
+    m_lastText = text;
+    if (noChange)
+        return;
+    mw().NoteHasChanged = true;
+    mw().CheckChanged();
+    mw().SetTextSize();
+}
+
+void TEditField::Event_GotFocus()
+{
+    selectAll();
+}
+
+bool TEditField::Event_KeyDown(QKeyEvent* event)
+{
+    setReadOnly(mw().SaisieLocked);
+    if (isReadOnly()) {
+        TellDataLocked();
+        return true;
+    }
+    if (TamsaBasic::IsOfKind(Kind, kKindStoreOnReturn) && event->text() == QStringLiteral("\r")
+        && mw().NoteHasChanged)
+        mw().StoreInMyRecord();
+    return false;
+}
+
+void TEditField::Event_Open()
+{
+    ClickDone = false;
+    KeyDone = false;
+    const QTextCharFormat f = currentCharFormat();
+    TamsaNotes::TColor = f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color()
+                                                                     : palette().color(QPalette::Text);
+    const double size = f.fontPointSize() > 0 ? f.fontPointSize() : font().pointSizeF();
+    TamsaNotes::TSize = qRound(size);
+    TamsaNotes::TBold = f.hasProperty(QTextFormat::FontWeight) ? f.fontWeight() >= QFont::Bold : font().bold();
+    TamsaNotes::TItalic = f.hasProperty(QTextFormat::FontItalic) ? f.fontItalic() : font().italic();
+    TamsaNotes::TUnderline = f.hasProperty(QTextFormat::FontUnderline) ? f.fontUnderline() : font().underline();
+}
+
+void TEditField::Event_SelChange()
+{
+    QString selected = textCursor().selectedText();
+    selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    selected.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    if (!selected.isEmpty() && selected.size() != toPlainText().size())
+        mw().StringToFind = selected;
+}
+
+void TEditField::Event_EnableMenuItems()
+{
+    const bool locked = mw().SaisieLocked;
+    if (QAction* cut = menuItem("EditCut"))
+        cut->setEnabled(!locked);
+    if (QAction* paste = menuItem("EditPaste"))
+        paste->setEnabled(!locked);
+    // The Edit menu's undo and erase would change a locked field too.
+    if (QAction* undo = menuItem("EditUndo"))
+        undo->setEnabled(!locked);
+    if (locked)
+        setReadOnly(true);
+}
+
+bool TEditField::event(QEvent* e)
+{
+    if (mw().SaisieLocked) {
+        switch (e->type()) {
+        case QEvent::ShortcutOverride:
+            // Editing shortcuts come to the key handler, which refuses them.
+            if (isEditingShortcut(static_cast<QKeyEvent*>(e))) {
+                e->accept();
+                return true;
+            }
+            break;
+        case QEvent::InputMethod:
+        case QEvent::ContextMenu:
+            setReadOnly(true);
+            break;
+        default:
+            break;
+        }
+    }
+    return QTextEdit::event(e);
+}
+
+void TEditField::keyPressEvent(QKeyEvent* e)
+{
+    if (IsModifierKey(e->key())) {
+        QTextEdit::keyPressEvent(e);
+        return;
+    }
+    bool handled = true;
+    guarded([&] { handled = Event_KeyDown(e); });
+    if (handled)
+        return;
+    if (!m_multiline && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        e->ignore(); // one line: Return adds no line
+        return;
+    }
+    QTextEdit::keyPressEvent(e);
+}
+
+void TEditField::focusInEvent(QFocusEvent* e)
+{
+    QTextEdit::focusInEvent(e);
+    guarded([this] {
+        Event_GotFocus();
+        Event_EnableMenuItems();
+    });
+}
+
+void TEditField::focusOutEvent(QFocusEvent* e)
+{
+    QTextEdit::focusOutEvent(e);
+    // Other controls find the Edit items as the program left them.
+    guarded([] {
+        for (const char* name : {"EditCut", "EditPaste", "EditUndo"})
+            if (QAction* item = menuItem(name))
+                item->setEnabled(true);
+    });
+}
+
+bool TEditField::canInsertFromMimeData(const QMimeData* source) const
+{
+    if (mw().SaisieLocked)
+        return false;
+    return QTextEdit::canInsertFromMimeData(source);
+}
+
+void TEditField::insertFromMimeData(const QMimeData* source)
+{
+    // Paste, drop and middle-click paste all come here.
+    if (mw().SaisieLocked)
+        return;
+    QTextEdit::insertFromMimeData(source);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QTextEdit>
+
+// Bits of a record field's Kind word.
+inline constexpr quint64 kKindEntry = 0x01;         // field of an entry row (not the subject)
+inline constexpr quint64 kKindPlain = 0x02;         // plain look
+inline constexpr quint64 kKindPassword = 0x04;      // password value: masked
+inline constexpr quint64 kKindUrl = 0x08;           // URL look: blue, underlined
+inline constexpr quint64 kKindStoreOnReturn = 0x10; // Return stores a pending edit
+inline constexpr quint64 kKindReserved = 0x20;      // cleared on every record field
+inline constexpr quint64 kKindRecordField = 0x40;   // set on every record field
+inline constexpr quint64 kKindNote = 0x80;          // note field
+
+// The note text style: taken from the field opened last, applied to every row field.
+namespace TamsaNotes {
+inline QColor TColor = QColor(0, 0, 0);
+inline qint32 TSize = 0;
+inline bool TBold = false;
+inline bool TItalic = false;
+inline bool TUnderline = false;
+} // namespace TamsaNotes
+
+// The editing lock's refusal: the click sound, then "Your data are locked.".
+void TellDataLocked();
+// Sets a field's background colour.
+void PaintBackground(QWidget* field, const QColor& c);
+// Shift, Control and the like: pressed alone they type nothing.
+bool IsModifierKey(int key);
+
+// A text field of the record editor: the subject field and the note, document, URL label,
+// URL and password label fields. Single-line unless made multi-line (notes).
+class TEditField : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit TEditField(QWidget* parent = nullptr);
+
+    // Properties, in declaration order.
+    bool noChange = false; // while set, a change of the text is not an edit
+    quint64 Kind = 0;
+    quint64 InitialMode = 0;
+    qint32 Mode = 0;
+    bool UrlActivated = false;
+    bool PswKind = false;
+    bool KeyDone = false;
+    qint32 ID = 0;
+    bool ClickDone = false;
+    QColor CouleurDuFond = QColor(0, 0, 0);
+
+    // One line (Return adds no line, no vertical scroll bar) or several.
+    void SetMultiline(bool multiline);
+    bool Multiline() const { return m_multiline; }
+
+    QString Text() const { return toPlainText(); }
+
+    void Set(const QString& s);
+    void SetField();
+    void SetBackColor(const QColor& c);
+
+    // Events, in method-table order.
+    void Event_TextChange();
+    void Event_GotFocus();
+    bool Event_KeyDown(QKeyEvent* event);
+    void Event_Open();
+    void Event_SelChange();
+    void Event_EnableMenuItems();
+
+signals:
+    void ColorChanged(TEditField* field);
+
+protected:
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    bool m_multiline = false;
+    QString m_lastText; // the text at the last change, to tell text changes from style changes
+};
