@@ -3,7 +3,11 @@
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
+#include "app/Res.h"
 #include "editor/TEditField.h"
+#include "editor/TListBox.h"
+#include "mainwindow/Controls.h"
+#include "texts/EditorTexts.h"
 #include "texts/TamsaNotesTexts.h"
 
 // Least store: the pending edits count as stored.
@@ -32,4 +36,22 @@ void MW::LockUnlock()
 {
     SetMenuVisible(QStringLiteral("MenuMerge"), !SaisieLocked);
     SetMenuCaption(QStringLiteral("MenuLockUnlock"), SaisieLocked ? TamsaNotes::StrUnLocked : TamsaNotes::StrLocked);
+}
+
+void MW::SetBBAddData(bool enabled)
+{
+    BBAddRecord->setEnabled(enabled);
+    BBAddRecord->SetIcon(enabled ? Res::NewPlus32x32() : Res::NewPlusDisabled32x32());
+    SetMenuVisible(QStringLiteral("MenuAddRecord"), enabled);
+}
+
+void MW::RenameColumns()
+{
+    if (LB1->ColumnCount() < 1)
+        return;
+    while (LB1->ColTitle.size() < 2)
+        LB1->ColTitle.append(QString());
+    LB1->ColTitle[0] = QStringLiteral(" ");
+    LB1->ColTitle[1] = TListBoxModule::StrColumnTitle1;
+    LB1->Set();
 }

@@ -1,41 +1,173 @@
 #pragma once
 
+#include "records/TRecord.h"
+
 #include <QColor>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 
+class BevelButton;
+class DisclosureTriangle;
+class Label;
+class QPlainTextEdit;
+class QPushButton;
 class QScrollBar;
+class QTextEdit;
 class QTreeWidget;
+class TEditField;
+class TEditPsw;
+class TListBox;
 
 // The main window: one instance for the whole run. It holds the open notebook and the
 // editor state; its methods are defined in the folders of the subsystems they belong to.
 class MW : public QMainWindow {
     Q_OBJECT
 public:
+    // Layout, then CreateControls; the open event runs when start-up has made the window.
     MW();
 
-    // Open notebook state.
+    // Properties, in declaration order.
+    bool NoteHasChanged = false;
+    QList<TEditField*> nEFNote;
+    QList<BevelButton*> nBBPNote;
+    QList<BevelButton*> nBBMNote;
+    QList<TEditField*> nEFDoc;
+    QList<BevelButton*> nBBPDoc;
+    QList<BevelButton*> nBBMDoc;
+    QList<Label*> nStrPath;
+    QList<BevelButton*> nBBIDoc;
+    QList<BevelButton*> nBBLDoc;
+    QList<TEditField*> nEFUrlId;
+    QList<TEditField*> nEFUrl;
+    QList<BevelButton*> nBBWUrl;
+    QList<BevelButton*> nBBPUrl;
+    QList<BevelButton*> nBBMUrl;
+    qint32 Spacing = 3;
+    QList<TEditField*> nEFPswId;
+    QList<TEditPsw*> nEFPsw;
+    QList<BevelButton*> nBBCPsw;
+    QList<BevelButton*> nBBPPsw;
+    QList<BevelButton*> nBBMPsw;
+    qint32 TitleWidth = 100;
+    qint32 RecordWidth = 400;
+    qint32 RecordTop = 58;
+    qint32 RecordLeft = 0;
+    qint32 NoteHeight = 300;
+    qint32 NoteWidth = 0;
+    bool SaisieLocked = false;
+    QList<TRecord> MyRecord;
+    qint32 HeightDoc = 0;
+    qint32 HeightNote = 0;
+    qint32 HeightUrl = 0;
+    qint32 HeightPsw = 0;
     qint32 CurrentRecordIndex = 0;
     bool RecordFromList = false;
     QString CurrentFileAbsolutePath;
     QString CurrentFileName;
     bool CryptageActif = false;
-    bool fileWasCrypted = false;
+    QString LastUpdateMark;
+    qint32 ComputerSourceID = 0;
     bool fileRead = false;
-    bool OpenAnother = false;
-    bool NoteHasChanged = false;
-    bool SaisieLocked = false;
+    bool fileWasCrypted = false;
+    bool LoadingNow = false;
+    bool NoteConstruction = false;
+    QString Extension;
+    qint32 SMarging = 20;
+    qint32 HeightDates = 0;
+    bool Debug = false;
+    QList<TRecord> ClipRecord;
     QString StringToFind;
-    qint32 Spacing = 3;
+    bool OpenAnother = false;
     QColor WindowColor = QColor(0x40, 0x1D, 0x00);
     QColor StatisticsColor;
     bool WinHasBackColor = true;
+    qint32 hTop = 0;
+    qint32 hMiddle = 0;
+    qint32 hBottom = 0;
+    QString PSW;
+    qint32 Choisie = 0;
 
-    // Controls.
+    // Controls, in creation order; a row template is member 0 of its control set.
+    TEditField* EFUrl = nullptr;
+    TEditField* EFUrlId = nullptr;
+    BevelButton* BBMDoc = nullptr;
+    BevelButton* BBPDoc = nullptr;
+    BevelButton* BBLDoc = nullptr;
+    TEditField* EFDoc = nullptr;
+    BevelButton* BBIDoc = nullptr;
+    TEditField* EFNote = nullptr;
+    TEditField* SubjectTitle = nullptr;
+    BevelButton* BevelButton1 = nullptr;
+    BevelButton* BevelButton4 = nullptr;
+    BevelButton* BevelButton5 = nullptr;
+    BevelButton* BevelButton6 = nullptr;
+    Label* StrPath = nullptr;
+    BevelButton* BBWUrl = nullptr;
+    BevelButton* BBCPsw = nullptr;
+    TEditPsw* EFPsw = nullptr;
+    TEditField* EFPswId = nullptr;
+    QPushButton* PBStore = nullptr;
     QScrollBar* MScrollbar = nullptr;
+    TListBox* LB1 = nullptr;
+    BevelButton* BBPNote = nullptr;
+    BevelButton* BBMNote = nullptr;
+    BevelButton* BBPUrl = nullptr;
+    BevelButton* BBMUrl = nullptr;
+    BevelButton* BBPPsw = nullptr;
+    BevelButton* BBMPsw = nullptr;
+    QPlainTextEdit* EFMyRecord = nullptr;
+    Label* STNbrRecords = nullptr;
+    Label* STFileName = nullptr;
+    BevelButton* BBModel = nullptr;
+    Label* STDateC = nullptr;
+    Label* STDateM = nullptr;
+    BevelButton* BBHasChanged = nullptr;
+    BevelButton* BBDocHasChanged = nullptr;
+    BevelButton* BBLockUnlock = nullptr;
+    QTextEdit* EF = nullptr;
+    Label* STModifDate = nullptr;
+    DisclosureTriangle* DTProg = nullptr;
+    BevelButton* BBCheckUpdate = nullptr;
+    BevelButton* BBPrefs = nullptr;
+    BevelButton* BBHelp = nullptr;
+    BevelButton* BBPublicPrivate = nullptr;
+    BevelButton* BBFind = nullptr;
+    BevelButton* BBLockedUnlocked = nullptr;
+    BevelButton* BBSaveAs = nullptr;
+    BevelButton* BBSave = nullptr;
+    BevelButton* BBRecents = nullptr;
+    BevelButton* BBAddRecord = nullptr;
+    BevelButton* BBOpen = nullptr;
+    BevelButton* BBNewData = nullptr;
+    BevelButton* BBPrint = nullptr;
     QTreeWidget* LBNotebook = nullptr; // column 0 name, column 1 path; cell tags in Qt::UserRole
+    Label* STNbrTheme = nullptr;
+    QTreeWidget* LBSave = nullptr;
+    QTreeWidget* LBCollection = nullptr;
+    QTreeWidget* LBRecents = nullptr;
+    Label* LabelCollectionName = nullptr;
+
+    // Construction.
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    void _CreateControls1();
+
+    // The window's geometry as the design counts it: the area below the menu bar.
+    qint32 Top() const;
+    qint32 Left() const;
+    qint32 Width() const;
+    qint32 Height() const;
+    qint32 MinHeight() const;
+    void SetWidth(qint32 w);
+    void SetHeight(qint32 h);
+    void SetMinHeight(qint32 h);
 
     // Window events.
+    void Event_Open();
+    void Event_Activate();
+    void Event_Resized();
     bool Event_CancelClose(bool appQuitting);
 
     // Layout.
@@ -58,6 +190,8 @@ public:
     void SetTextSize();
     void OpenANewRecord();
     void LockUnlock();
+    void SetBBAddData(bool enabled);
+    void RenameColumns();
 
     // Search.
     void DoToolFind();
@@ -67,6 +201,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    qint32 MenuStrip() const;
+    qint32 m_minHeight = 64;
 };
 
 // The one main window.

@@ -1,1 +1,1 @@
-target_sources(zeph_gui PRIVATE mainwindow/MW.h mainwindow/MW.cpp)
+target_sources(zeph_gui PRIVATE mainwindow/MW.h mainwindow/MW.cpp mainwindow/Controls.h mainwindow/Controls.cpp)

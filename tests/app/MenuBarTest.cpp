@@ -93,8 +93,10 @@ TEST(MenuBar, EveryItemAsBuilt)
         QString expected = QString::fromUtf8(e.shortcut);
         expected.replace("Cmd+", "Ctrl+");
         EXPECT_EQ(item->shortcut(), QKeySequence(expected));
-        EXPECT_TRUE(item->isVisible());
-        EXPECT_TRUE(item->isEnabled());
+        // The main window's open event hides the add-record item (a hidden item is disabled).
+        const bool shown = QString::fromUtf8(e.name) != QLatin1String("MenuAddRecord");
+        EXPECT_EQ(item->isVisible(), shown);
+        EXPECT_EQ(item->isEnabled(), shown);
     }
     EXPECT_EQ(bar().Child("FichierMenu")->actions().size(), 12);
     EXPECT_EQ(bar().Child("EditMenu")->actions().size(), 10);

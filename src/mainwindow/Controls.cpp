@@ -1,0 +1,100 @@
+#include "mainwindow/Controls.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
+#include <QTreeWidget>
+
+qint32 ControlIndex(const QWidget* control)
+{
+    const QVariant v = control->property("Index");
+    return v.isValid() ? v.toInt() : -1;
+}
+
+void SetControlIndex(QWidget* control, qint32 index)
+{
+    control->setProperty("Index", index);
+}
+
+BevelButton::BevelButton(QWidget* parent) : QToolButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
+void BevelButton::SetIcon(const QPixmap* picture)
+{
+    m_picture = picture;
+    if (!picture || picture->isNull()) {
+        setIcon(QIcon());
+        return;
+    }
+    // The design gives disabled buttons pictures of their own: show them as drawn.
+    QIcon icon;
+    icon.addPixmap(*picture, QIcon::Normal);
+    icon.addPixmap(*picture, QIcon::Disabled);
+    setIcon(icon);
+    setIconSize(picture->size());
+}
+
+Label::Label(QWidget* parent) : QLabel(parent)
+{
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setAutoFillBackground(true);
+}
+
+void Label::SetTextColor(const QColor& c)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, c);
+    setPalette(p);
+}
+
+DisclosureTriangle::DisclosureTriangle(QWidget* parent) : QToolButton(parent)
+{
+    setCheckable(true);
+    setAutoRaise(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setArrowType(Qt::RightArrow);
+    connect(this, &QToolButton::toggled, this, [this](bool on) { setArrowType(on ? Qt::DownArrow : Qt::RightArrow); });
+}
+
+QSize FixedRowHeight::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QSize s = QStyledItemDelegate::sizeHint(option, index);
+    s.setHeight(m_height);
+    return s;
+}
+
+void SetUpListBox(QTreeWidget* list, int columns, const QString& heading, int rowHeight)
+{
+    list->setColumnCount(columns);
+    list->setRootIsDecorated(false);
+    list->setItemsExpandable(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setDragEnabled(false);
+    list->setDragDropMode(QAbstractItemView::NoDragDrop);
+    list->header()->setSectionsMovable(false);
+    list->header()->setSectionResizeMode(QHeaderView::Fixed);
+    list->header()->setStretchLastSection(false);
+    if (heading.isEmpty())
+        list->setHeaderHidden(true);
+    else
+        list->setHeaderLabels(heading.split(QLatin1Char('\t')));
+    if (rowHeight > 0)
+        list->setItemDelegate(new FixedRowHeight(rowHeight, list));
+}
+
+void SetDesignFont(QWidget* w, const QString& family, int pixelSize, bool bold, bool italic)
+{
+    QFont f = QApplication::font();
+    if (family != QLatin1String("System"))
+        f.setFamily(family);
+    if (pixelSize > 0)
+        f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    f.setItalic(italic);
+    w->setFont(f);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QLabel>
+#include <QStyledItemDelegate>
+#include <QToolButton>
+
+class QPixmap;
+class QTreeWidget;
+
+// A control's index in its control set: 0 for a row template, position + 1 for a row's
+// control, -1 for a control of no set.
+qint32 ControlIndex(const QWidget* control);
+void SetControlIndex(QWidget* control, qint32 index);
+
+// The window's bevel button: a picture, no caption, never takes the keyboard focus.
+class BevelButton : public QToolButton {
+    Q_OBJECT
+public:
+    explicit BevelButton(QWidget* parent);
+    // Shows the picture as it is, enabled or not; an absent picture leaves the face empty.
+    void SetIcon(const QPixmap* picture);
+    const QPixmap* Icon() const { return m_picture; }
+
+private:
+    const QPixmap* m_picture = nullptr;
+};
+
+// A static text of the window.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent);
+    void SetTextColor(const QColor& c);
+};
+
+// The disclosure triangle: Value true shows it open (pointing down).
+class DisclosureTriangle : public QToolButton {
+    Q_OBJECT
+public:
+    explicit DisclosureTriangle(QWidget* parent);
+    bool Value() const { return isChecked(); }
+    void SetValue(bool v) { setChecked(v); }
+};
+
+// Gives every row of a list the same height in pixels.
+class FixedRowHeight : public QStyledItemDelegate {
+public:
+    FixedRowHeight(int height, QObject* parent) : QStyledItemDelegate(parent), m_height(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    int m_height;
+};
+
+// Sets up a list box of the window: columns, heading (column titles separated by tabs, empty
+// for none), fixed columns, no hierarchy, single selection, no dragging; rowHeight <= 0 keeps
+// the platform's row height.
+void SetUpListBox(QTreeWidget* list, int columns, const QString& heading, int rowHeight);
+
+// The design's fonts: family "System" is the application font; size 0 keeps the default size.
+// Sizes are in pixels, as the design's points were on its 72 dpi screens.
+void SetDesignFont(QWidget* w, const QString& family, int pixelSize, bool bold = false, bool italic = false);
