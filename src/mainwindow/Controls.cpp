@@ -79,6 +79,7 @@ void SetUpListBox(QTreeWidget* list, int columns, const QString& heading, int ro
     list->header()->setSectionsMovable(false);
     list->header()->setSectionResizeMode(QHeaderView::Fixed);
     list->header()->setStretchLastSection(false);
+    list->header()->setMinimumSectionSize(0);
     if (heading.isEmpty())
         list->setHeaderHidden(true);
     else
