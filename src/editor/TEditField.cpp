@@ -92,7 +92,7 @@ void TEditField::SetMultiline(bool multiline)
 
 void TEditField::Set(const QString& s)
 {
-    setPlainText(TamsaBasic::TE == TamsaBasic::TextEncoding::MacRoman ? MacRoman::sanitize(s) : s);
+    setPlainText(MacRoman::sanitize(s));
     InitialMode = Kind;
     PswKind = false;
     UrlActivated = true;

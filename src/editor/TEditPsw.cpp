@@ -17,7 +17,7 @@ TEditPsw::TEditPsw(QWidget* parent)
 
 void TEditPsw::Set(const QString& s)
 {
-    setText(TamsaBasic::TE == TamsaBasic::TextEncoding::MacRoman ? MacRoman::sanitize(s) : s);
+    setText(MacRoman::sanitize(s));
     InitialMode = Kind;
     setEchoMode(QLineEdit::Normal);
     if (TamsaBasic::IsOfKind(Kind, kKindPassword)) {

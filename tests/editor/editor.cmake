@@ -1,0 +1,1 @@
+zeph_add_test(test_editfields GUI editor/TEditFieldTest.cpp editor/TEditPswTest.cpp)
