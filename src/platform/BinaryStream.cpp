@@ -76,13 +76,18 @@ qint32 BinaryStream::ReadInt32()
 
 QByteArray BinaryStream::Read(qint64 n)
 {
+    return ReadView(n).toByteArray();
+}
+
+QByteArrayView BinaryStream::ReadView(qint64 n)
+{
     if (n <= 0)
         return {};
     if (n > BytesLeft()) {
         m_readError = true;
         n = BytesLeft();
     }
-    QByteArray out = m_data.mid(m_pos, n);
+    const QByteArrayView out(m_data.constData() + m_pos, n);
     m_pos += n;
     return out;
 }

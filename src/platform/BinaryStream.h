@@ -22,12 +22,16 @@ public:
     qint32 ReadInt32();
     // Reads n bytes; fewer when the data ends (ReadError is then set).
     QByteArray Read(qint64 n);
+    // The same without a copy; the view lives as long as the stream.
+    QByteArrayView ReadView(qint64 n);
     qint64 BytesLeft() const { return m_data.size() - m_pos; }
     qint64 Position() const { return m_pos; }
     qint64 Length() const { return m_data.size(); }
     bool EndOfFile() const { return BytesLeft() <= 0; }
     bool ReadError() const { return m_readError; }
 
+    // Room for n bytes, so that a large write grows the buffer once.
+    void Reserve(qint64 n) { m_data.reserve(n); }
     void WriteInt32(qint32 v);
     void Write(const QByteArray& bytes);
     void Write(const char* data, qint64 n);
