@@ -26,13 +26,7 @@ void SetMarker()
 
 QByteArray StringToMemoryBlock(const QString& text)
 {
-    // Fast path for plain ASCII, the common case.
-    const QChar* c = text.constData();
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n && c[i].unicode() < 0x80)
-        ++i;
-    return i == n ? text.toLatin1() : MacRoman::encode(text);
+    return MacRoman::encode(text);
 }
 
 void KeyCiphers(const QString& key)

@@ -100,6 +100,10 @@ bool WriteNotebook(BinaryStream& stream, NotebookData& data, bool crypted, const
     if (crypted && !(EncryptBlowfish && EncryptBlowfish->Keyed()))
         return false;
 
+    qint64 size = 12 + 2 * 48 + 4;
+    for (const TRecord& r : data.MyRecord)
+        size += r.SizeBound(crypted);
+    stream.Reserve(stream.Length() + size);
     stream.WriteInt32(crypted ? 1 : 0);
     stream.WriteInt32(kFormatVersion);
     stream.WriteInt32(TamsaBasic::RuningOS);

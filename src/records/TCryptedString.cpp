@@ -5,6 +5,8 @@
 #include "records/CryptModule.h"
 
 #include <QVarLengthArray>
+#include <QtEndian>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -18,14 +20,76 @@ bool isAscii(const QString& text)
     return true;
 }
 
+// Mac Roman byte to UTF-16, taken once from the platform's table.
+const std::array<char16_t, 256>& byteTable()
+{
+    static const std::array<char16_t, 256> table = [] {
+        QByteArray all(256, Qt::Uninitialized);
+        for (int i = 0; i < 256; ++i)
+            all[i] = char(i);
+        const QString text = MacRoman::decode(all);
+        std::array<char16_t, 256> t {};
+        for (int i = 0; i < 256; ++i)
+            t[i] = text[i].unicode();
+        return t;
+    }();
+    return table;
+}
+
+// Appends the text's Mac Roman bytes; returns how many.
+qsizetype appendMacRoman(QByteArray& out, const QString& text)
+{
+    if (!isAscii(text)) {
+        const QByteArray bytes = MacRoman::encode(text);
+        out.append(bytes);
+        return bytes.size();
+    }
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    char* p = out.data() + at;
+    const QChar* c = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        p[i] = char(c[i].unicode());
+    return text.size();
+}
+
+// Appends the padded source of the text for a block size; returns its size.
+qsizetype appendPaddedSource(QByteArray& out, const QString& text, qint32 blockSize)
+{
+    const qsizetype at = out.size();
+    out.resize(at + 10);
+    qsizetype n = appendMacRoman(out, text);
+    const qsizetype padded = (n + 10 + blockSize - 1) / blockSize * blockSize;
+    out.resize(at + padded);
+    char* p = out.data() + at;
+    std::memset(p + 10 + n, '@', size_t(padded - 10 - n));
+    for (int i = 9; i >= 0; --i, n /= 10)
+        p[i] = char('0' + n % 10);
+    return padded;
+}
+
+// Appends room for an Int32 and returns where it goes.
+qsizetype reserveInt32(QByteArray& out)
+{
+    out.resize(out.size() + 4);
+    return out.size() - 4;
+}
+
+void putInt32(QByteArray& out, qsizetype at, qsizetype v)
+{
+    qToBigEndian(qint32(v), out.data() + at);
+}
+
 } // namespace
 
 QString MacRomanText(const char* bytes, qsizetype n)
 {
+    const auto& table = byteTable();
+    QString text(n, Qt::Uninitialized);
+    QChar* d = text.data();
     for (qsizetype i = 0; i < n; ++i)
-        if (uchar(bytes[i]) >= 0x80)
-            return MacRoman::decode(QByteArray(bytes, n));
-    return QString::fromLatin1(bytes, n);
+        d[i] = QChar(table[uchar(bytes[i])]);
+    return text;
 }
 
 void TCryptedString::Set(const QString& text)
@@ -35,9 +99,31 @@ void TCryptedString::Set(const QString& text)
 
 void TCryptedString::WriteBin(BinaryStream& stream) const
 {
-    const QByteArray bytes = CryptModule::StringToMemoryBlock(StrOriginal);
-    stream.WriteInt32(qint32(bytes.size()));
+    QByteArray bytes;
+    AppendBin(bytes);
     stream.Write(bytes);
+}
+
+void TCryptedString::AppendBin(QByteArray& out) const
+{
+    const qsizetype at = reserveInt32(out);
+    putInt32(out, at, appendMacRoman(out, StrOriginal));
+}
+
+void TCryptedString::AppendBinCrypted(QByteArray& out) const
+{
+    const auto& bf = CryptModule::EncryptBlowfish;
+    if (!CryptModule::kBlowfish || !bf || !bf->Keyed()) {
+        const QByteArray cipher = CryptString();
+        putInt32(out, reserveInt32(out), cipher.size());
+        out.append(cipher);
+        return;
+    }
+    const qsizetype at = reserveInt32(out);
+    const qsizetype m = appendPaddedSource(out, StrOriginal, 8);
+    putInt32(out, at, m);
+    auto* p = reinterpret_cast<uchar*>(out.data()) + at + 4;
+    bf->EncryptBlocks(p, p, m);
 }
 
 bool TCryptedString::ReadBin(BinaryStream& stream)
@@ -46,22 +132,15 @@ bool TCryptedString::ReadBin(BinaryStream& stream)
     const qint32 n = stream.ReadInt32();
     if (stream.ReadError() || n < 0 || n > stream.BytesLeft())
         return false;
-    const QByteArray bytes = stream.Read(n);
-    StrOriginal = MacRomanText(bytes.constData(), bytes.size());
+    const QByteArrayView bytes = stream.ReadView(n);
+    StrOriginal = MacRomanText(bytes.data(), bytes.size());
     return true;
 }
 
 QByteArray TCryptedString::CreatePaddedSource(qint32 blockSize) const
 {
-    const QByteArray text = CryptModule::StringToMemoryBlock(StrOriginal);
-    const qsizetype t = text.size() + 10;
-    const qsizetype padded = (t + blockSize - 1) / blockSize * blockSize;
-    QByteArray out(padded, '@');
-    char* p = out.data();
-    qsizetype n = text.size();
-    for (int i = 9; i >= 0; --i, n /= 10)
-        p[i] = char('0' + n % 10);
-    std::memcpy(p + 10, text.constData(), size_t(text.size()));
+    QByteArray out;
+    appendPaddedSource(out, StrOriginal, blockSize);
     return out;
 }
 
@@ -109,18 +188,18 @@ QString TCryptedString::RemoveLengthPrefix(const char* source, qsizetype size)
     return MacRomanText(source + 10, qMin(count, size - 10));
 }
 
-QByteArray TCryptedString::DecipherPaddedSource(const QByteArray& cipherBytes)
+QByteArray TCryptedString::DecipherPaddedSource(QByteArrayView cipherBytes)
 {
     const auto& bf = CryptModule::EncryptBlowfish;
     if (!bf || !bf->Keyed())
         return {};
     QByteArray out(cipherBytes.size() / 8 * 8, Qt::Uninitialized);
-    bf->DecryptBlocks(reinterpret_cast<const uchar*>(cipherBytes.constData()),
+    bf->DecryptBlocks(reinterpret_cast<const uchar*>(cipherBytes.data()),
                       reinterpret_cast<uchar*>(out.data()), out.size());
     return out;
 }
 
-void TCryptedString::DecryptString(const QByteArray& cipherBytes)
+void TCryptedString::DecryptString(QByteArrayView cipherBytes)
 {
     using namespace CryptModule;
     if (kMBSCrypting)
@@ -130,26 +209,34 @@ void TCryptedString::DecryptString(const QByteArray& cipherBytes)
             return;
         const qsizetype m = cipherBytes.size() / 8 * 8;
         QVarLengthArray<char, 256> source(m);
-        EncryptBlowfish->DecryptBlocks(reinterpret_cast<const uchar*>(cipherBytes.constData()),
+        EncryptBlowfish->DecryptBlocks(reinterpret_cast<const uchar*>(cipherBytes.data()),
                                        reinterpret_cast<uchar*>(source.data()), m);
         StrOriginal = RemoveLengthPrefix(source.constData(), m);
         return;
     }
     if (kZEPCrypting && EncryptZ)
-        StrOriginal = EncryptZ->Decode(cipherBytes);
+        StrOriginal = EncryptZ->Decode(cipherBytes.toByteArray());
 }
 
 void TCryptedString::CryptAndWrite(BinaryStream& stream) const
 {
-    WriteBinCrypted(stream, CryptString());
+    QByteArray bytes;
+    AppendBinCrypted(bytes);
+    stream.Write(bytes);
 }
 
 bool TCryptedString::ReadAndDecrypt(BinaryStream& stream)
 {
     StrOriginal.clear();
-    QByteArray cipher;
-    if (!ReadBinCrypted(stream, cipher))
+    const qint32 m = stream.ReadInt32();
+    if (stream.ReadError() || m < 0 || m > stream.BytesLeft())
         return false;
-    DecryptString(cipher);
+    DecryptString(stream.ReadView(m));
     return true;
+}
+
+qint64 TCryptedString::SizeBound(bool crypted) const
+{
+    const qint64 n = StrOriginal.size(); // Mac Roman bytes: at most one a character
+    return 4 + (crypted ? (n + 10 + 7) / 8 * 8 : n);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 class BinaryStream;
@@ -35,12 +36,19 @@ public:
     static bool ReadBinCrypted(BinaryStream& stream, QByteArray& cipherBytes);
     // StrOriginal := the text the cipher bytes hold under the selected cipher; unchanged when
     // its object does not exist.
-    void DecryptString(const QByteArray& cipherBytes);
+    void DecryptString(QByteArrayView cipherBytes);
 
     // Blowfish: the deciphered padded source (whole blocks only); empty without a keyed cipher.
-    static QByteArray DecipherPaddedSource(const QByteArray& cipherBytes);
+    static QByteArray DecipherPaddedSource(QByteArrayView cipherBytes);
     // The text of a padded source: its ten-digit prefix gives the count.
     static QString RemoveLengthPrefix(const char* source, qsizetype size);
+
+    // The plain or enciphered framing appended to a buffer (the record writer's form).
+    void AppendBin(QByteArray& out) const;
+    void AppendBinCrypted(QByteArray& out) const;
+
+    // At least the bytes the cell takes in the file, plain or enciphered with Blowfish.
+    qint64 SizeBound(bool crypted) const;
 
     // CryptString then WriteBinCrypted; ReadBinCrypted then DecryptString.
     void CryptAndWrite(BinaryStream& stream) const;

@@ -4,6 +4,8 @@
 #include "links/CommonPaths.h"
 #include "platform/BinaryStream.h"
 
+#include <QtEndian>
+
 namespace {
 
 constexpr qint64 kMinCellBytes = 4;
@@ -86,15 +88,21 @@ void TRecord::WriteBinCrypted(BinaryStream& stream)
 void TRecord::Write(BinaryStream& stream, bool crypted)
 {
     static const TCryptedString empty;
+    QByteArray out; // the record's bytes, written in one piece
+    out.reserve(1024);
     auto cell = [&](const TCryptedString& c) {
         if (crypted)
-            c.CryptAndWrite(stream);
+            c.AppendBinCrypted(out);
         else
-            c.WriteBin(stream);
+            c.AppendBin(out);
+    };
+    auto bound = [&](qsizetype size) {
+        out.resize(out.size() + 4);
+        qToBigEndian(qint32(size - 1), out.data() + out.size() - 4);
     };
     // The bound of the first list; a partner entry that is missing is written empty.
     auto pairs = [&](const QList<TCryptedString>& first, QList<TCryptedString>& second, bool paths) {
-        stream.WriteInt32(qint32(first.size() - 1));
+        bound(first.size());
         for (qsizetype i = 0; i < first.size(); ++i) {
             cell(first[i]);
             if (i >= second.size()) {
@@ -110,12 +118,13 @@ void TRecord::Write(BinaryStream& stream, bool crypted)
     cell(DateCreation);
     cell(DateModification);
     cell(Subject);
-    stream.WriteInt32(qint32(Notes.size() - 1));
+    bound(Notes.size());
     for (const TCryptedString& note : Notes)
         cell(note);
     pairs(Docs, DocsPath, true);
     pairs(UrlsId, Urls, false);
     pairs(PswsId, Psws, false);
+    stream.Write(out);
 }
 
 bool TRecord::ReadBin(BinaryStream& stream, const TRecordReading& reading)
@@ -161,6 +170,15 @@ bool TRecord::ReadOlder(BinaryStream& stream, const TRecordReading& reading)
     // Paths stay as stored; addresses and passwords come before their labels.
     return r.List(Notes, notes) && r.Pairs(Docs, DocsPath, docs) && r.Pairs(Urls, UrlsId, urls)
            && r.Pairs(Psws, PswsId, psws);
+}
+
+qint64 TRecord::SizeBound(bool crypted) const
+{
+    qint64 n = 16 + DateCreation.SizeBound(crypted) + DateModification.SizeBound(crypted) + Subject.SizeBound(crypted);
+    for (const QList<TCryptedString>* list : {&Notes, &Docs, &DocsPath, &UrlsId, &Urls, &PswsId, &Psws})
+        for (const TCryptedString& c : *list)
+            n += c.SizeBound(crypted);
+    return n;
 }
 
 void TRecord::CopyFrom(const TRecord& source)

@@ -41,6 +41,8 @@ public:
     // False when the data cannot hold what the record announces (the record is then partial).
     bool ReadBin(BinaryStream& stream, const TRecordReading& reading);
     bool ReadBinCrypted(BinaryStream& stream, const TRecordReading& reading);
+    // The bytes the record takes in the file, about (document paths change on writing).
+    qint64 SizeBound(bool crypted) const;
     // A deep copy of the texts; each pair takes the length of its first list.
     void CopyFrom(const TRecord& source);
 
