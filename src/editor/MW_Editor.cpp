@@ -10,12 +10,23 @@
 #include "texts/EditorTexts.h"
 #include "texts/TamsaNotesTexts.h"
 
-// Least store: the pending edits count as stored.
+// Copies the editor's texts into the shown record.
 void MW::StoreInMyRecord()
 {
+    if (CurrentRecordIndex >= 0 && CurrentRecordIndex < MyRecord.size()) {
+        TRecord& r = MyRecord[CurrentRecordIndex];
+        r.Subject = TCryptedString(SubjectTitle->Text());
+        r.Notes.clear();
+        for (const TEditField* f : std::as_const(nEFNote))
+            r.Notes.append(TCryptedString(f->Text()));
+    }
     NoteHasChanged = false;
     CheckChanged();
+    DoAddOrModif();
 }
+
+// The records list row of the shown record comes with the records list.
+void MW::DoAddOrModif() {}
 
 // Least change display: an edit marks the notebook changed.
 void MW::CheckChanged()

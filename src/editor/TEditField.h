@@ -21,6 +21,11 @@ inline qint32 TSize = 0;
 inline bool TBold = false;
 inline bool TItalic = false;
 inline bool TUnderline = false;
+// Background colours of the note, document, URL and password fields (preferences).
+inline QColor ColorNote = QColor(0xFF, 0xFF, 0xFF);
+inline QColor ColorDoc = QColor(0xFF, 0xFF, 0xFF);
+inline QColor ColorUrl = QColor(0xFF, 0xFF, 0xFF);
+inline QColor ColorPsw = QColor(0xFF, 0xFF, 0xFF);
 } // namespace TamsaNotes
 
 // The editing lock's refusal: the click sound, then "Your data are locked.".

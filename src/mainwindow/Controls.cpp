@@ -1,5 +1,7 @@
 #include "mainwindow/Controls.h"
 
+#include "app/Guard.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QIcon>
@@ -19,8 +21,23 @@ void SetControlIndex(QWidget* control, qint32 index)
 
 BevelButton::BevelButton(QWidget* parent) : QToolButton(parent)
 {
+    setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
+void BevelButton::mouseMoveEvent(QMouseEvent* e)
+{
+    if (MouseMove)
+        guarded([this] { MouseMove(this); });
+    QToolButton::mouseMoveEvent(e);
+}
+
+void BevelButton::enterEvent(QEnterEvent* e)
+{
+    if (MouseMove)
+        guarded([this] { MouseMove(this); });
+    QToolButton::enterEvent(e);
 }
 
 void BevelButton::SetIcon(const QPixmap* picture)

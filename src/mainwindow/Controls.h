@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QStyledItemDelegate>
 #include <QToolButton>
+#include <functional>
 
 class QPixmap;
 class QTreeWidget;
@@ -20,6 +21,13 @@ public:
     // Shows the picture as it is, enabled or not; an absent picture leaves the face empty.
     void SetIcon(const QPixmap* picture);
     const QPixmap* Icon() const { return m_picture; }
+
+    // Runs on every move of the pointer over the button.
+    std::function<void(BevelButton*)> MouseMove;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
 
 private:
     const QPixmap* m_picture = nullptr;

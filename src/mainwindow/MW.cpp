@@ -213,6 +213,7 @@ void MW::_CreateControls0()
     MScrollbar->setPageStep(20);
     MScrollbar->setTracking(true);
     MScrollbar->setFocusPolicy(Qt::StrongFocus);
+    connect(MScrollbar, &QScrollBar::valueChanged, this, [this] { guarded([this] { MScrollbar_ValueChanged(); }); });
 
     LB1 = make<TListBox>(s, "LB1", {47, 71, 200, 128}, true, 1);
     LB1->SortAllowed = false;
@@ -502,7 +503,6 @@ void MW::changeEvent(QEvent* event)
         guarded([this] { Event_Activate(); });
 }
 
-void MW::SetRecordLocation() {}
 
 qint32 MW::GetSelectedRow() const
 {

@@ -172,7 +172,30 @@ public:
 
     // Layout.
     void DoResize();
+
+    // Record area: subject title, placement and scrolling.
+    void FormCreateTitle();
+    void SetTitleLocation();
     void SetRecordLocation();
+    void AdjustScrolling();
+    void VisibleRecord(bool v);
+    void MScrollbar_ValueChanged();
+    void AfficheRecord(qint32 i);
+
+    // Note rows.
+    void FormCreateNote(qint32 i, bool withRecord);
+    void SetNoteLocation(qint32 i, qint32 width, qint32 height, qint32 top, qint32 left);
+    void VisibleNote(qint32 i, bool v);
+    void BBPNote_Action(BevelButton* sender);
+    void BBMNote_Action(BevelButton* sender);
+    void BBPNote_MouseMove(BevelButton* sender);
+    void BBMNote_MouseMove(BevelButton* sender);
+    void EFNote_ColorChanged(TEditField* sender);
+
+    // Date labels.
+    void SetDatesLocation(qint32 width, qint32 top, qint32 left);
+    void FormCreateDates();
+    void VisibleDates(bool visible);
 
     // Notebook commands.
     bool SaveBin();
@@ -192,6 +215,7 @@ public:
     void LockUnlock();
     void SetBBAddData(bool enabled);
     void RenameColumns();
+    void DoAddOrModif();
 
     // Search.
     void DoToolFind();

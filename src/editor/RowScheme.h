@@ -1,0 +1,91 @@
+#pragma once
+
+// What every row kind of the record area shares: its controls live in parallel lists of
+// clones, a row's controls carry Index = position + 1, and a row pairs with the cells of the
+// shown record at the same position.
+
+#include "editor/RowClones.h"
+#include "editor/TEditField.h"
+#include "editor/TEditPsw.h"
+#include "mainwindow/Controls.h"
+#include "records/TCryptedString.h"
+
+#include <QList>
+
+class QColor;
+
+// Sets up a new row's field: background, ID, Kind = 0 then the given bits with kKindReserved
+// cleared and the extra bit, the text size, and its first text, which is no edit.
+void SetUpRowField(TEditField* f, const QColor& background, qint32 id, quint64 bits, quint64 extra, const QString& text);
+
+namespace RowScheme {
+
+// A control that leaves the editor.
+template <typename T>
+void Drop(T* control)
+{
+    if (control) {
+        control->hide();
+        control->deleteLater();
+    }
+}
+
+// Puts a fresh clone of tmpl at position i of list. rows is the kind's row count before the
+// call: past it the list is cut back (or grown) to i + 1 elements and the clone stored at i;
+// otherwise the clone is inserted at i and the rows from i on move down one position.
+template <typename T>
+T* PlaceClone(QList<T*>& list, const T* tmpl, qsizetype i, qsizetype rows)
+{
+    T* clone = CloneOf(tmpl);
+    if (i >= rows) {
+        while (list.size() > i)
+            Drop(list.takeLast());
+        while (list.size() < i)
+            list.append(nullptr);
+        list.append(clone);
+    } else {
+        list.insert(i, clone);
+    }
+    return clone;
+}
+
+// Index = position + 1 on the first rows controls of the list.
+template <typename T>
+void Renumber(QList<T*>& list, qsizetype rows)
+{
+    for (qsizetype p = 0; p < rows && p < list.size(); ++p)
+        if (list[p])
+            SetControlIndex(list[p], qint32(p + 1));
+}
+
+template <typename T>
+void RemoveAt(QList<T*>& list, qsizetype p)
+{
+    if (p >= 0 && p < list.size())
+        Drop(list.takeAt(p));
+}
+
+template <typename T>
+void Show(QList<T*>& list, qsizetype p, bool visible)
+{
+    if (p >= 0 && p < list.size() && list[p])
+        list[p]->setVisible(visible);
+}
+
+// The record's cells paired with a new row: appended (the list re-dimensioned to i + 1) past
+// the row count, inserted otherwise.
+inline void AddCell(QList<TCryptedString>& cells, qsizetype i, qsizetype rows)
+{
+    if (i >= rows)
+        cells.resize(i + 1);
+    else
+        cells.insert(qMin(i, cells.size()), TCryptedString());
+}
+
+inline void RemoveCell(QList<TCryptedString>& cells, qsizetype p)
+{
+    if (p >= 0 && p < cells.size())
+        cells.removeAt(p);
+}
+
+} // namespace RowScheme
