@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/Colors.h"
 #include "app/Guard.h"
 #include "app/MainMenuBar.h"
 #include "app/TamsaBasic.h"
@@ -80,7 +81,11 @@ void App::Event_Open()
 
     TamsaBasic::SetLangage();
     TamsaBasic::CanReadWritePrefs = true;
+    mw().WinHasBackColor = true;
+    mw().WindowColor = QColor(0x40, 0x1D, 0x00);
+    mw().StatisticsColor = Utilites_100::OppositeColor(mw().WindowColor);
     ReadPreferences();
+    mw().SetMarksColors();
     StartAppli();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/FolderItem.h"
 #include "records/TRecord.h"
 
 #include <QColor>
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <optional>
 
 class BevelButton;
 class DisclosureTriangle;
@@ -173,6 +175,10 @@ public:
     // Layout.
     void DoResize();
 
+    // Colours.
+    void SetMarksColors();
+    void SetTextColor();
+
     // Record area: subject title, placement and scrolling.
     void FormCreateTitle();
     void SetTitleLocation();
@@ -191,6 +197,58 @@ public:
     void BBPNote_MouseMove(BevelButton* sender);
     void BBMNote_MouseMove(BevelButton* sender);
     void EFNote_ColorChanged(TEditField* sender);
+
+    // Document rows.
+    void FormCreateDoc(qint32 i, bool withRecord);
+    void SetDocLocation(qint32 i, qint32 width, qint32 top, qint32 left);
+    void VisibleDoc(qint32 i, bool v);
+    void BBIDoc_Action(BevelButton* sender);
+    void BBIDoc_MouseMove(BevelButton* sender);
+    void BBLDoc_Action(BevelButton* sender);
+    void BBLDoc_MouseMove(BevelButton* sender);
+    void BBPDoc_Action(BevelButton* sender);
+    void BBPDoc_MouseMove(BevelButton* sender);
+    void BBMDoc_Action(BevelButton* sender);
+    void BBMDoc_MouseMove(BevelButton* sender);
+    void EFDoc_ColorChanged(TEditField* sender);
+    void EFDoc_DropObject(TEditField* sender);
+
+    // URL rows.
+    void FormCreateUrl(qint32 i, bool withRecord);
+    void SetUrlLocation(qint32 i, qint32 width, qint32 top, qint32 left, qint32 labelWidth);
+    void VisibleUrl(qint32 i, bool v);
+    void EFUrlId_ColorChanged(TEditField* sender);
+    void EFUrl_ColorChanged(TEditField* sender);
+    void EFUrlId_MouseMove(TEditField* sender);
+    void EFUrl_MouseMove(TEditField* sender);
+    void BBWUrl_Action(BevelButton* sender);
+    void BBWUrl_MouseMove(BevelButton* sender);
+    void BBPUrl_Action(BevelButton* sender);
+    void BBPUrl_MouseMove(BevelButton* sender);
+    void BBMUrl_Action(BevelButton* sender);
+    void BBMUrl_MouseMove(BevelButton* sender);
+
+    // Password rows.
+    void FormCreatePsw(qint32 i, bool withRecord);
+    void SetPswLocation(qint32 i, qint32 width, qint32 top, qint32 left, qint32 labelWidth);
+    void VisiblePsw(qint32 i, bool v);
+    void EFPswId_ColorChanged(TEditField* sender);
+    void BBCPsw_Action(BevelButton* sender);
+    void BBCPsw_MouseMove(BevelButton* sender);
+    void BBPPsw_Action(BevelButton* sender);
+    void BBPPsw_MouseMove(BevelButton* sender);
+    void BBMPsw_Action(BevelButton* sender);
+    void BBMPsw_MouseMove(BevelButton* sender);
+
+    // Empties the seven field and path lists of the record area; their controls leave it.
+    void EmptyFieldLists();
+
+    // Document links.
+    void ShowFile(qint32 position);
+    void LocateFile(qint32 position);
+    void LocateDrag(qint32 position, const std::optional<FolderItem>& item);
+    // Makes u an address the system can open; false when it cannot be opened.
+    static bool CheckUrl(QString& u);
 
     // Date labels.
     void SetDatesLocation(qint32 width, qint32 top, qint32 left);
@@ -212,6 +270,8 @@ public:
     void CheckChanged();
     void SetTextSize();
     void OpenANewRecord();
+    void CreateANewRecord();
+    void FormCreateNewRecord(qint32 i);
     void LockUnlock();
     void SetBBAddData(bool enabled);
     void RenameColumns();
