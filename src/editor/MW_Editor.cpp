@@ -5,6 +5,7 @@
 #include "app/MainMenuBar.h"
 #include "app/Res.h"
 #include "editor/TEditField.h"
+#include "editor/TEditPsw.h"
 #include "editor/TListBox.h"
 #include "mainwindow/Controls.h"
 #include "texts/EditorTexts.h"
@@ -19,6 +20,25 @@ void MW::StoreInMyRecord()
         r.Notes.clear();
         for (const TEditField* f : std::as_const(nEFNote))
             r.Notes.append(TCryptedString(f->Text()));
+        // Paired lists: element k of one belongs to element k of the other.
+        r.Docs.clear();
+        r.DocsPath.clear();
+        for (qsizetype k = 0; k < nEFDoc.size(); ++k) {
+            r.Docs.append(TCryptedString(nEFDoc[k]->Text()));
+            r.DocsPath.append(TCryptedString(k < nStrPath.size() ? nStrPath[k]->text() : QString()));
+        }
+        r.Urls.clear();
+        r.UrlsId.clear();
+        for (qsizetype k = 0; k < nEFUrl.size(); ++k) {
+            r.Urls.append(TCryptedString(nEFUrl[k]->Text()));
+            r.UrlsId.append(TCryptedString(k < nEFUrlId.size() ? nEFUrlId[k]->Text() : QString()));
+        }
+        r.Psws.clear();
+        r.PswsId.clear();
+        for (qsizetype k = 0; k < nEFPsw.size(); ++k) {
+            r.Psws.append(TCryptedString(nEFPsw[k]->Text()));
+            r.PswsId.append(TCryptedString(k < nEFPswId.size() ? nEFPswId[k]->Text() : QString()));
+        }
     }
     NoteHasChanged = false;
     CheckChanged();
@@ -40,8 +60,6 @@ void MW::SetTextSize()
 {
     TamsaNotes::TSize = app().TextSize;
 }
-
-void MW::OpenANewRecord() {}
 
 void MW::LockUnlock()
 {

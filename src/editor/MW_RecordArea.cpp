@@ -7,6 +7,8 @@
 #include "app/Utilites_100.h"
 #include "editor/RowScheme.h"
 #include "editor/TEditField.h"
+#include "editor/TEditPsw.h"
+#include "mainwindow/Controls.h"
 #include "platform/Errors.h"
 #include "platform/Ticks.h"
 #include "texts/EditorTexts.h"
@@ -21,6 +23,20 @@ void fill(TEditField* field, const TCryptedString& cell)
     field->noChange = true;
     field->setPlainText(cell.StrOriginal);
     field->noChange = false;
+}
+
+// The password field keeps the mask its builder gave it.
+void fill(TEditPsw* field, const TCryptedString& cell)
+{
+    field->noChange = true;
+    field->setText(cell.StrOriginal);
+    field->noChange = false;
+}
+
+// The cell at k, or an empty one when the paired list is shorter.
+TCryptedString cellAt(const QList<TCryptedString>& cells, qsizetype k)
+{
+    return k < cells.size() ? cells[k] : TCryptedString();
 }
 
 template <typename T>
@@ -41,6 +57,17 @@ qint32 TRecord::Height() const
     h += qint32(m.nEFUrl.size()) * (m.HeightUrl + m.Spacing);
     h += qint32(m.nEFPsw.size()) * (m.HeightPsw + m.Spacing);
     return h + m.HeightDates;
+}
+
+void MW::EmptyFieldLists()
+{
+    dropAll(nEFNote);
+    dropAll(nEFDoc);
+    dropAll(nStrPath);
+    dropAll(nEFPswId);
+    dropAll(nEFPsw);
+    dropAll(nEFUrlId);
+    dropAll(nEFUrl);
 }
 
 void MW::FormCreateTitle()
@@ -72,6 +99,18 @@ void MW::SetRecordLocation()
         SetNoteLocation(i, RecordWidth, NoteHeight, y, RecordLeft);
         y += HeightNote + Spacing;
     }
+    for (qint32 i = 0; i < nEFDoc.size(); ++i) {
+        SetDocLocation(i, RecordWidth, y, RecordLeft);
+        y += HeightDoc + Spacing;
+    }
+    for (qint32 i = 0; i < nEFUrl.size(); ++i) {
+        SetUrlLocation(i, RecordWidth, y, RecordLeft, TitleWidth);
+        y += HeightUrl + Spacing;
+    }
+    for (qint32 i = 0; i < nEFPsw.size(); ++i) {
+        SetPswLocation(i, RecordWidth, y, RecordLeft, TitleWidth);
+        y += HeightPsw + Spacing;
+    }
     SetDatesLocation(RecordWidth, y, RecordLeft);
 }
 
@@ -86,6 +125,12 @@ void MW::VisibleRecord(bool v)
 {
     for (qint32 i = 0; i < nEFNote.size(); ++i)
         VisibleNote(i, v);
+    for (qint32 i = 0; i < nEFDoc.size(); ++i)
+        VisibleDoc(i, v);
+    for (qint32 i = 0; i < nEFUrl.size(); ++i)
+        VisibleUrl(i, v);
+    for (qint32 i = 0; i < nEFPsw.size(); ++i)
+        VisiblePsw(i, v);
     VisibleDates(v);
 }
 
@@ -119,13 +164,7 @@ void MW::AfficheRecord(qint32 i)
 {
     const TRecord& r = checkedAt(MyRecord, i);
     VisibleRecord(false);
-    dropAll(nEFNote);
-    dropAll(nEFDoc);
-    dropAll(nStrPath);
-    dropAll(nEFPswId);
-    dropAll(nEFPsw);
-    dropAll(nEFUrlId);
-    dropAll(nEFUrl);
+    EmptyFieldLists();
     fill(SubjectTitle, r.Subject);
 
     qint32 y = RecordTop + SubjectTitle->height() + 2 * Spacing;
@@ -135,6 +174,40 @@ void MW::AfficheRecord(qint32 i)
         VisibleNote(k, true);
         y += HeightNote + Spacing;
         fill(nEFNote[k], r.Notes[k]);
+    }
+    for (qint32 k = 0; k < r.Docs.size(); ++k) {
+        FormCreateDoc(k, false);
+        SetDocLocation(k, RecordWidth, y, RecordLeft);
+        VisibleDoc(k, true);
+        y += HeightDoc + Spacing;
+        TEditField* title = nEFDoc[k];
+        fill(title, r.Docs[k]);
+        nStrPath[k]->setText(cellAt(r.DocsPath, k).StrOriginal);
+        title->setReadOnly(false);
+        nBBLDoc[k]->setToolTip(QString());
+        const QString path = nStrPath[k]->text();
+        if (!path.isEmpty()) {
+            title->setToolTip(path);
+            // A title that does not name this computer was set by locating the document.
+            if (!title->Text().contains(TamsaNotes::ComputerName))
+                title->setReadOnly(true);
+        }
+    }
+    for (qint32 k = 0; k < r.Urls.size(); ++k) {
+        FormCreateUrl(k, false);
+        SetUrlLocation(k, RecordWidth, y, RecordLeft, TitleWidth);
+        VisibleUrl(k, true);
+        y += HeightUrl + Spacing;
+        fill(nEFUrl[k], r.Urls[k]);
+        fill(nEFUrlId[k], cellAt(r.UrlsId, k));
+    }
+    for (qint32 k = 0; k < r.Psws.size(); ++k) {
+        FormCreatePsw(k, false);
+        SetPswLocation(k, RecordWidth, y, RecordLeft, TitleWidth);
+        VisiblePsw(k, true);
+        y += HeightPsw + Spacing;
+        fill(nEFPsw[k], r.Psws[k]);
+        fill(nEFPswId[k], cellAt(r.PswsId, k));
     }
     SetTitleLocation();
     FormCreateDates();

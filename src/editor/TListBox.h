@@ -21,6 +21,8 @@ public:
 
     qint32 DefaultRowHeight() const { return kDefaultRowHeight; }
     qint32 ColumnCount() const { return columnCount(); }
+    // The number of rows (records) the list holds.
+    qint32 ListCount() const { return topLevelItemCount(); }
 
     // Applies NbrColumn, the headings and the column widths (20, then twice the list's width),
     // and counts the whole rows the list shows.

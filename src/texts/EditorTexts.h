@@ -9,6 +9,8 @@ inline QString StrUrlTitle = QStringLiteral("URL");
 inline QString StrEPswTitle = QStringLiteral("Password");
 inline QString StrCreationDate = QStringLiteral("Creation date: ");
 inline QString StrModificationDate = QStringLiteral("Modification date:");
+inline QString StrInvalidPath = QStringLiteral("The file location has changed or the path is invalid !");
+inline QString StrLocate = QStringLiteral("Do you wish to relocate this file ?");
 } // namespace TEditFieldModule
 
 namespace TListBoxModule {
@@ -19,4 +21,15 @@ inline QString StrColumnTitle1 = QStringLiteral("Topics");
 namespace Outils {
 inline QString StrBBPNote = QStringLiteral("Add a note");
 inline QString StrBBMNote = QStringLiteral("Delete this note");
+inline QString StrBBIDocHelpTag =
+    QStringLiteral("Select a file to launch or\npressing the Shit Key\nSelect a folder to open");
+inline QString StrBBLDocHelpTag = QStringLiteral("Launch the file or open the folder selected");
+inline QString StrBBPDoc = QStringLiteral("Add a link to a file or a folder");
+inline QString StrBBMDoc = QStringLiteral("Delete this link to a file or a folder");
+inline QString StrBBMUrl = QStringLiteral("Delete this URL");
+inline QString StrBBPUrl = QStringLiteral("Add an URL");
+inline QString StrBBMPsw = QStringLiteral("Delete this password");
+inline QString StrBBPPsw = QStringLiteral("Add a password");
+inline QString StrBBCPsw = QStringLiteral("Copy this password in the clipboard");
+inline QString StrBBWUrl = QStringLiteral("Go to URL");
 } // namespace Outils

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SystemInfo.h"
+
 #include <QString>
 
 // Interface texts of TamsaNotes (English until the language pass sets them).
@@ -28,6 +30,13 @@ inline QString StrYouShouldSelect = QStringLiteral("You should select a notebook
 inline QString StrMergeOrLoad = QStringLiteral("Do you wish to merge with the notebook @ ?\nIf no, you simply simply load it.");
 inline QString StrModifByOther = QStringLiteral(
     "Caution, the file was modified by\nanother user since you load it.\nDo you still wish to save ?");
+inline QString StrDefinedFrom = QStringLiteral("Defined from ");
+inline QString StrTheFilePath = QStringLiteral("Sorry, but he path ");
+inline QString StrErrorNotSameOS = QStringLiteral(" has not be defined by the same OS than the one in use.");
+inline QString StrInvalidComputerPath = QStringLiteral("The path was defined from a different computer !");
+
+// This computer's name, read once at start.
+inline QString ComputerName = SystemInfo::ComputerName();
 
 } // namespace TamsaNotes
 

@@ -20,7 +20,9 @@ protected:
         TRecord r;
         r.Init();
         r.Subject.Set("Banque");
-        r.Notes.clear();
+        // Notes only: no document, URL or password rows.
+        for (QList<TCryptedString>* l : {&r.Notes, &r.Docs, &r.DocsPath, &r.Urls, &r.UrlsId, &r.Psws, &r.PswsId})
+            l->clear();
         for (const QString& n : notes)
             r.Notes.append(TCryptedString(n));
         r.DateCreation.Set("12/3/2009 18:04:11");

@@ -1,0 +1,163 @@
+// Password rows of the record area.
+#include "mainwindow/MW.h"
+
+#include "app/App.h"
+#include "app/Guard.h"
+#include "app/TamsaBasic.h"
+#include "app/Utilites_100.h"
+#include "editor/RowParts.h"
+#include "editor/RowScheme.h"
+#include "editor/TEditField.h"
+#include "editor/TEditPsw.h"
+#include "platform/Errors.h"
+#include "texts/EditorTexts.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <algorithm>
+
+namespace {
+
+// Runs f on each list of the password kind with its template, in the order a row creates them.
+template <typename F>
+void forPswLists(MW& m, F&& f)
+{
+    f(m.nEFPsw, m.EFPsw);
+    f(m.nEFPswId, m.EFPswId);
+    f(m.nBBPPsw, m.BBPPsw);
+    f(m.nBBMPsw, m.BBMPsw);
+    f(m.nBBCPsw, m.BBCPsw);
+}
+
+} // namespace
+
+void MW::FormCreatePsw(qint32 i, bool withRecord)
+{
+    const qsizetype rows = nEFPsw.size();
+    forPswLists(*this, [&](auto& list, auto* tmpl) { RowScheme::PlaceClone(list, tmpl, i, rows); });
+    if (withRecord) {
+        TRecord& r = checkedAt(MyRecord, CurrentRecordIndex);
+        RowScheme::AddCell(r.Psws, i, rows);
+        RowScheme::AddCell(r.PswsId, i, rows);
+    }
+
+    TEditField* label = nEFPswId[i];
+    SetUpRowField(label, TamsaNotes::ColorPsw, 2, kKindEntry | kKindPlain | kKindStoreOnReturn | kKindRecordField, 0,
+                  TEditFieldModule::StrEPswTitle);
+    TEditPsw* value = nEFPsw[i];
+    value->SetBackColor(TamsaNotes::ColorPsw);
+    value->ID = 3;
+    value->Kind = 0;
+    for (quint64 bit : {kKindEntry, kKindPlain, kKindStoreOnReturn, kKindRecordField, kKindPassword})
+        value->Kind = TamsaBasic::SetBit(value->Kind, bit);
+    value->Kind = TamsaBasic::ResetBit(value->Kind, kKindReserved);
+    if (app().TextSize > 0) {
+        QFont font = value->font();
+        font.setPixelSize(app().TextSize);
+        value->setFont(font);
+    }
+    value->noChange = true;
+    value->Set(QString()); // masks the field
+    value->noChange = false;
+
+    connect(label, &TEditField::ColorChanged, this, [this](TEditField* f) { guarded([&] { EFPswId_ColorChanged(f); }); });
+    BindRowButton(this, nBBCPsw[i], &MW::BBCPsw_Action, &MW::BBCPsw_MouseMove);
+    BindRowButton(this, nBBPPsw[i], &MW::BBPPsw_Action, &MW::BBPPsw_MouseMove);
+    BindRowButton(this, nBBMPsw[i], &MW::BBMPsw_Action, &MW::BBMPsw_MouseMove);
+
+    const qsizetype count = nEFPsw.size();
+    forPswLists(*this, [&](auto& list, auto*) { RowScheme::Renumber(list, count); });
+    if (withRecord)
+        checkedAt(MyRecord, CurrentRecordIndex).DateModification.Set(Utilites_100::GetDateAndTime(QStringLiteral("SHORT")));
+}
+
+void MW::SetPswLocation(qint32 i, qint32 width, qint32 top, qint32 left, qint32 labelWidth)
+{
+    TEditField* id = checkedAt(nEFPswId, i);
+    TEditPsw* f = checkedAt(nEFPsw, i);
+    BevelButton* copy = checkedAt(nBBCPsw, i);
+    BevelButton* p = checkedAt(nBBPPsw, i);
+    BevelButton* m = checkedAt(nBBMPsw, i);
+    id->resize(labelWidth, id->height());
+    f->resize(width - (id->width() + copy->width() + p->width() + m->width() + 7 * Spacing), f->height());
+    const qint32 S = Spacing;
+    const qint32 band = PlaceBand({{id, S}, {f, 2 * S}, {copy, S}, {p, S}, {m, S}}, left, top + S);
+    HeightPsw = band;
+}
+
+void MW::VisiblePsw(qint32 i, bool v)
+{
+    RowScheme::Show(nEFPswId, i, v);
+    RowScheme::Show(nEFPsw, i, v);
+    RowScheme::Show(nBBCPsw, i, v);
+    RowScheme::Show(nBBPPsw, i, v);
+    // The first password can never be removed.
+    RowScheme::Show(nBBMPsw, i, i > 0 && v);
+}
+
+void MW::BBPPsw_Action(BevelButton* sender)
+{
+    if (SaisieLocked) {
+        TellDataLocked();
+        return;
+    }
+    FormCreatePsw(ControlIndex(sender), true);
+    for (qint32 p = 0; p < nEFPsw.size(); ++p)
+        VisiblePsw(p, true);
+    app().SomeThingHasChanged = true;
+    SetRecordLocation();
+    AdjustScrolling();
+    StoreInMyRecord();
+}
+
+void MW::BBMPsw_Action(BevelButton* sender)
+{
+    if (SaisieLocked) {
+        TellDataLocked();
+        return;
+    }
+    const qint32 p = ControlIndex(sender) - 1;
+    if (p < 0 || p >= nEFPsw.size())
+        throw OutOfBoundsException();
+    VisiblePsw(p, false);
+    forPswLists(*this, [&](auto& list, auto*) { RowScheme::RemoveAt(list, p); });
+    TRecord& r = checkedAt(MyRecord, CurrentRecordIndex);
+    RowScheme::RemoveCell(r.Psws, p);
+    RowScheme::RemoveCell(r.PswsId, p);
+    const qsizetype count = nEFPsw.size();
+    forPswLists(*this, [&](auto& list, auto*) { RowScheme::Renumber(list, count); });
+    app().SomeThingHasChanged = true;
+    SetRecordLocation();
+    AdjustScrolling();
+    StoreInMyRecord();
+}
+
+// A masked field refuses to copy, so the clear text goes to the clipboard directly; the
+// field keeps its selection and its mask. Copying works while editing is locked.
+void MW::BBCPsw_Action(BevelButton* sender)
+{
+    TEditPsw* f = checkedAt(nEFPsw, ControlIndex(sender) - 1);
+    QGuiApplication::clipboard()->setText(f->text());
+}
+
+void MW::EFPswId_ColorChanged(TEditField* sender)
+{
+    TamsaNotes::ColorPsw = sender->CouleurDuFond;
+    checkedAt(nEFPsw, ControlIndex(sender) - 1)->CouleurDuFond = sender->CouleurDuFond;
+    app().WritePreferences();
+}
+
+void MW::BBCPsw_MouseMove(BevelButton* sender)
+{
+    sender->setToolTip(Outils::StrBBCPsw);
+}
+
+void MW::BBPPsw_MouseMove(BevelButton* sender)
+{
+    sender->setToolTip(Outils::StrBBPPsw);
+}
+
+void MW::BBMPsw_MouseMove(BevelButton* sender)
+{
+    sender->setToolTip(Outils::StrBBMPsw);
+}

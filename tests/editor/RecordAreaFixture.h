@@ -1,0 +1,80 @@
+#pragma once
+
+#include "app/App.h"
+#include "editor/TEditField.h"
+#include "editor/TEditPsw.h"
+#include "mainwindow/Controls.h"
+#include "mainwindow/MW.h"
+#include "support/Recorders.h"
+#include "support/ScriptedModal.h"
+
+#include <QPair>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+// The main window showing one record with these rows; pairs are (value, partner): document
+// (title, path), URL (address, label), password (password, label).
+class RecordArea : public testing::Test {
+protected:
+    using Pairs = QList<QPair<QString, QString>>;
+    static constexpr const char* kModified = "2/1/2011 09:15:42";
+
+    void Show(const QStringList& notes, const Pairs& docs, const Pairs& urls, const Pairs& psws)
+    {
+        MW& m = mw();
+        m.show();
+        TRecord r;
+        r.Init();
+        r.Subject.Set("Banque");
+        for (QList<TCryptedString>* l : {&r.Notes, &r.Docs, &r.DocsPath, &r.Urls, &r.UrlsId, &r.Psws, &r.PswsId})
+            l->clear();
+        for (const QString& n : notes)
+            r.Notes.append(TCryptedString(n));
+        auto fill = [](const Pairs& in, QList<TCryptedString>& a, QList<TCryptedString>& b) {
+            for (const auto& [x, y] : in) {
+                a.append(TCryptedString(x));
+                b.append(TCryptedString(y));
+            }
+        };
+        fill(docs, r.Docs, r.DocsPath);
+        fill(urls, r.Urls, r.UrlsId);
+        fill(psws, r.Psws, r.PswsId);
+        r.DateCreation.Set("12/3/2009 18:04:11");
+        r.DateModification.Set(kModified);
+        m.MyRecord = {r};
+        m.CurrentRecordIndex = 0;
+        m.AfficheRecord(0);
+        app().SomeThingHasChanged = false;
+        testModal().ClearPrompts();
+        testSound().Played.clear();
+        testLauncher().Calls.clear();
+    }
+
+    static Pairs Cells(const QList<TCryptedString>& a, const QList<TCryptedString>& b)
+    {
+        Pairs out;
+        for (qsizetype k = 0; k < qMax(a.size(), b.size()); ++k)
+            out.append({k < a.size() ? a[k].StrOriginal : "<none>", k < b.size() ? b[k].StrOriginal : "<none>"});
+        return out;
+    }
+
+    static TRecord& Shown() { return mw().MyRecord[mw().CurrentRecordIndex]; }
+
+    // Index = position + 1 on every control of every row of one kind, all lists as long as
+    // the row count; the first minus never shows.
+    template <typename... Lists>
+    static void ExpectNumbering(qsizetype rows, const QList<BevelButton*>& minus, const Lists&... lists)
+    {
+        ASSERT_EQ(minus.size(), rows);
+        for (qsizetype p = 0; p < rows; ++p) {
+            EXPECT_EQ(ControlIndex(minus[p]), p + 1);
+            EXPECT_EQ(minus[p]->isVisible(), p > 0) << "minus of row " << p;
+        }
+        auto check = [rows](const auto& list) {
+            ASSERT_EQ(list.size(), rows);
+            for (qsizetype p = 0; p < rows; ++p)
+                EXPECT_EQ(ControlIndex(list[p]), p + 1);
+        };
+        (check(lists), ...);
+    }
+};
