@@ -86,6 +86,7 @@ void App::Event_Open()
     mw().StatisticsColor = Utilites_100::OppositeColor(mw().WindowColor);
     ReadPreferences();
     mw().SetMarksColors();
+    mw().InitData();
     StartAppli();
 }
 

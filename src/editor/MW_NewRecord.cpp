@@ -8,27 +8,10 @@
 #include "platform/Errors.h"
 #include "texts/TamsaNotesTexts.h"
 
-#include <QTextCursor>
-
-namespace {
-
-// The whole text and what is typed next take the colour c.
-void setTextColour(TEditField* field, const QColor& c)
-{
-    QTextCharFormat f;
-    f.setForeground(c);
-    QTextCursor all(field->document());
-    all.select(QTextCursor::Document);
-    all.mergeCharFormat(f);
-    field->mergeCurrentCharFormat(f);
-}
-
-} // namespace
-
 void MW::OpenANewRecord()
 {
     CreateANewRecord();
-    setTextColour(SubjectTitle, QColor(0xFF, 0x00, 0x00));
+    PaintText(SubjectTitle, QColor(0xFF, 0x00, 0x00));
     SetBBAddData(false);
     if (LB1->ListCount() == 0)
         TamsaNotes::ShowDirective(TamsaNotes::StrTypeNewSubject);

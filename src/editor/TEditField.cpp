@@ -64,6 +64,16 @@ void PaintBackground(QWidget* field, const QColor& c)
     field->setPalette(p);
 }
 
+void PaintText(TEditField* field, const QColor& c)
+{
+    QTextCharFormat f;
+    f.setForeground(c);
+    QTextCursor all(field->document());
+    all.select(QTextCursor::Document);
+    all.mergeCharFormat(f);
+    field->mergeCurrentCharFormat(f);
+}
+
 TEditField::TEditField(QWidget* parent)
     : QTextEdit(parent)
 {

@@ -87,3 +87,6 @@ private:
     bool m_multiline = false;
     QString m_lastText; // the text at the last change, to tell text changes from style changes
 };
+
+// The field's whole text and what is typed next take the colour c.
+void PaintText(TEditField* field, const QColor& c);

@@ -260,6 +260,7 @@ public:
     bool SaveAsBin();
     void OpenBin();
     void DoInitDataSet(bool newNotebook);
+    void InitData();
 
     // Passwords.
     void DoChangePsw();

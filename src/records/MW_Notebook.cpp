@@ -2,6 +2,10 @@
 // core; these commands come with the notebook commands and the password dialog.
 #include "mainwindow/MW.h"
 
+#include "editor/TEditField.h"
+#include "editor/TListBox.h"
+#include "texts/TamsaNotesTexts.h"
+
 bool MW::SaveBin()
 {
     return false;
@@ -19,3 +23,24 @@ void MW::DoInitDataSet(bool) {}
 void MW::DoChangePsw() {}
 
 void MW::DoPublicPrivate() {}
+
+void MW::InitData()
+{
+    CurrentRecordIndex = 0;
+    MyRecord.clear();
+    EmptyFieldLists();
+    FormCreateNewRecord(0);
+    RecordFromList = false;
+    PaintText(SubjectTitle, QColor(0xFF, 0x00, 0x00));
+    SubjectTitle->setToolTip(TamsaNotes::StrNewSubjectHelpTag);
+    if (isVisible()) {
+        activateWindow();
+        SubjectTitle->setFocus(Qt::OtherFocusReason);
+    }
+    SaisieLocked = false;
+    SetBBAddData(true);
+    LockUnlock();
+    CryptageActif = false;
+    Extension = QStringLiteral(".bef");
+    LB1->clear();
+}

@@ -5,6 +5,8 @@
 #include "app/Shell.h"
 #include "app/TamsaBasic.h"
 #include "links/Drawer.h"
+#include "editor/TEditField.h"
+#include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
 #include "notebooks/TCollection.h"
 #include "support/ScriptedModal.h"
@@ -41,6 +43,20 @@ TEST(App, StateAfterTheOpenEvent)
     EXPECT_EQ(TamsaBasic::TE, TamsaBasic::TextEncoding::MacRoman);
     EXPECT_TRUE(app().PrefFile.endsWith("/Orvandelle/MacPrefsZephlorium.txt"));
     EXPECT_TRUE(mw().isVisible());
+    // The window colours, and an empty notebook with one blank record.
+    EXPECT_EQ(mw().centralWidget()->palette().color(QPalette::Window), QColor(0x40, 0x1D, 0x00));
+    EXPECT_EQ(mw().STFileName->palette().color(QPalette::WindowText), QColor(0xBF, 0xE2, 0xFF));
+    ASSERT_EQ(mw().MyRecord.size(), 1);
+    EXPECT_EQ(mw().CurrentRecordIndex, 0);
+    EXPECT_EQ(mw().SubjectTitle->Text(), "New topic");
+    EXPECT_EQ(mw().nEFNote.size(), 1);
+    EXPECT_EQ(mw().nEFDoc.size(), 1);
+    EXPECT_EQ(mw().nEFUrl.size(), 1);
+    EXPECT_EQ(mw().nEFPsw.size(), 1);
+    EXPECT_TRUE(mw().BBAddRecord->isEnabled());
+    EXPECT_FALSE(mw().SaisieLocked);
+    EXPECT_EQ(mw().Extension, ".bef");
+    EXPECT_FALSE(app().SomeThingHasChanged);
 }
 
 TEST(App, OppositeColor)
