@@ -36,13 +36,8 @@ void forDocLists(MW& m, F&& f)
 
 void MW::FormCreateDoc(qint32 i, bool withRecord)
 {
-    const qsizetype rows = nEFDoc.size();
-    forDocLists(*this, [&](auto& list, auto* tmpl) { RowScheme::PlaceClone(list, tmpl, i, rows); });
-    if (withRecord) {
-        TRecord& r = checkedAt(MyRecord, CurrentRecordIndex);
-        RowScheme::AddCell(r.Docs, i, rows);
-        RowScheme::AddCell(r.DocsPath, i, rows);
-    }
+    RowScheme::CreateRow(*this, i, withRecord, nEFDoc.size(), [](MW& m, auto&& f) { forDocLists(m, f); },
+                         {&TRecord::Docs, &TRecord::DocsPath});
 
     TEditField* field = nEFDoc[i];
     field->SetBackColor(TamsaNotes::ColorDoc);
@@ -75,11 +70,6 @@ void MW::FormCreateDoc(qint32 i, bool withRecord)
     BindRowButton(this, nBBLDoc[i], &MW::BBLDoc_Action, &MW::BBLDoc_MouseMove);
     BindRowButton(this, nBBPDoc[i], &MW::BBPDoc_Action, &MW::BBPDoc_MouseMove);
     BindRowButton(this, nBBMDoc[i], &MW::BBMDoc_Action, &MW::BBMDoc_MouseMove);
-
-    const qsizetype count = nEFDoc.size();
-    forDocLists(*this, [&](auto& list, auto*) { RowScheme::Renumber(list, count); });
-    if (withRecord)
-        checkedAt(MyRecord, CurrentRecordIndex).DateModification.Set(Utilites_100::GetDateAndTime(QStringLiteral("SHORT")));
 }
 
 void MW::SetDocLocation(qint32 i, qint32 width, qint32 top, qint32 left)
@@ -107,40 +97,15 @@ void MW::VisibleDoc(qint32 i, bool v)
 
 void MW::BBPDoc_Action(BevelButton* sender)
 {
-    if (SaisieLocked) {
-        TellDataLocked();
+    if (!RowScheme::AddRow(*this, sender, nEFDoc, &MW::FormCreateDoc, &MW::VisibleDoc))
         return;
-    }
-    FormCreateDoc(ControlIndex(sender), true);
-    for (qint32 p = 0; p < nEFDoc.size(); ++p)
-        VisibleDoc(p, true);
-    app().SomeThingHasChanged = true;
-    SetRecordLocation();
-    AdjustScrolling();
-    StoreInMyRecord();
     AfficheRecord(CurrentRecordIndex);
 }
 
 void MW::BBMDoc_Action(BevelButton* sender)
 {
-    if (SaisieLocked) {
-        TellDataLocked();
-        return;
-    }
-    const qint32 p = ControlIndex(sender) - 1;
-    if (p < 0 || p >= nEFDoc.size())
-        throw OutOfBoundsException();
-    VisibleDoc(p, false);
-    forDocLists(*this, [&](auto& list, auto*) { RowScheme::RemoveAt(list, p); });
-    TRecord& r = checkedAt(MyRecord, CurrentRecordIndex);
-    RowScheme::RemoveCell(r.Docs, p);
-    RowScheme::RemoveCell(r.DocsPath, p);
-    const qsizetype count = nEFDoc.size();
-    forDocLists(*this, [&](auto& list, auto*) { RowScheme::Renumber(list, count); });
-    app().SomeThingHasChanged = true;
-    SetRecordLocation();
-    AdjustScrolling();
-    StoreInMyRecord();
+    RowScheme::RemoveRow(*this, sender, nEFDoc, &MW::VisibleDoc, [](MW& m, auto&& f) { forDocLists(m, f); },
+                         {&TRecord::Docs, &TRecord::DocsPath});
 }
 
 void MW::BBLDoc_Action(BevelButton* sender)

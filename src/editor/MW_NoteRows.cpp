@@ -5,6 +5,7 @@
 #include "app/Guard.h"
 #include "app/TamsaBasic.h"
 #include "app/Utilites_100.h"
+#include "editor/RowParts.h"
 #include "editor/RowScheme.h"
 #include "editor/TEditField.h"
 #include "platform/Errors.h"
@@ -50,26 +51,15 @@ void SetUpRowField(TEditField* f, const QColor& background, qint32 id, quint64 b
 
 void MW::FormCreateNote(qint32 i, bool withRecord)
 {
-    const qsizetype rows = nEFNote.size();
-    forNoteLists(*this, [&](auto& list, auto* tmpl) { RowScheme::PlaceClone(list, tmpl, i, rows); });
-    if (withRecord)
-        RowScheme::AddCell(checkedAt(MyRecord, CurrentRecordIndex).Notes, i, rows);
+    RowScheme::CreateRow(*this, i, withRecord, nEFNote.size(), [](MW& m, auto&& f) { forNoteLists(m, f); },
+                         {&TRecord::Notes});
 
     TEditField* field = nEFNote[i];
     SetUpRowField(field, TamsaNotes::ColorNote, i, kKindEntry | kKindPlain | kKindStoreOnReturn | kKindRecordField,
                   kKindNote, QString());
     connect(field, &TEditField::ColorChanged, this, [this](TEditField* f) { guarded([&] { EFNote_ColorChanged(f); }); });
-    BevelButton* plus = nBBPNote[i];
-    BevelButton* minus = nBBMNote[i];
-    connect(plus, &BevelButton::clicked, this, [this, plus] { guarded([&] { BBPNote_Action(plus); }); });
-    connect(minus, &BevelButton::clicked, this, [this, minus] { guarded([&] { BBMNote_Action(minus); }); });
-    plus->MouseMove = [this](BevelButton* b) { BBPNote_MouseMove(b); };
-    minus->MouseMove = [this](BevelButton* b) { BBMNote_MouseMove(b); };
-
-    const qsizetype count = nEFNote.size();
-    forNoteLists(*this, [&](auto& list, auto*) { RowScheme::Renumber(list, count); });
-    if (withRecord)
-        checkedAt(MyRecord, CurrentRecordIndex).DateModification.Set(Utilites_100::GetDateAndTime(QStringLiteral("SHORT")));
+    BindRowButton(this, nBBPNote[i], &MW::BBPNote_Action, &MW::BBPNote_MouseMove);
+    BindRowButton(this, nBBMNote[i], &MW::BBMNote_Action, &MW::BBMNote_MouseMove);
 }
 
 void MW::SetNoteLocation(qint32 i, qint32 width, qint32 height, qint32 top, qint32 left)
@@ -101,37 +91,13 @@ void MW::VisibleNote(qint32 i, bool v)
 
 void MW::BBPNote_Action(BevelButton* sender)
 {
-    if (SaisieLocked) {
-        TellDataLocked();
-        return;
-    }
-    FormCreateNote(ControlIndex(sender), true);
-    for (qint32 p = 0; p < nEFNote.size(); ++p)
-        VisibleNote(p, true);
-    app().SomeThingHasChanged = true;
-    SetRecordLocation();
-    AdjustScrolling();
-    StoreInMyRecord();
+    RowScheme::AddRow(*this, sender, nEFNote, &MW::FormCreateNote, &MW::VisibleNote);
 }
 
 void MW::BBMNote_Action(BevelButton* sender)
 {
-    if (SaisieLocked) {
-        TellDataLocked();
-        return;
-    }
-    const qint32 p = ControlIndex(sender) - 1;
-    if (p < 0 || p >= nEFNote.size())
-        throw OutOfBoundsException();
-    VisibleNote(p, false);
-    forNoteLists(*this, [&](auto& list, auto*) { RowScheme::RemoveAt(list, p); });
-    RowScheme::RemoveCell(checkedAt(MyRecord, CurrentRecordIndex).Notes, p);
-    const qsizetype count = nEFNote.size();
-    forNoteLists(*this, [&](auto& list, auto*) { RowScheme::Renumber(list, count); });
-    app().SomeThingHasChanged = true;
-    SetRecordLocation();
-    AdjustScrolling();
-    StoreInMyRecord();
+    RowScheme::RemoveRow(*this, sender, nEFNote, &MW::VisibleNote, [](MW& m, auto&& f) { forNoteLists(m, f); },
+                         {&TRecord::Notes});
 }
 
 void MW::BBPNote_MouseMove(BevelButton* sender)

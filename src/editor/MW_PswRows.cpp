@@ -33,13 +33,8 @@ void forPswLists(MW& m, F&& f)
 
 void MW::FormCreatePsw(qint32 i, bool withRecord)
 {
-    const qsizetype rows = nEFPsw.size();
-    forPswLists(*this, [&](auto& list, auto* tmpl) { RowScheme::PlaceClone(list, tmpl, i, rows); });
-    if (withRecord) {
-        TRecord& r = checkedAt(MyRecord, CurrentRecordIndex);
-        RowScheme::AddCell(r.Psws, i, rows);
-        RowScheme::AddCell(r.PswsId, i, rows);
-    }
+    RowScheme::CreateRow(*this, i, withRecord, nEFPsw.size(), [](MW& m, auto&& f) { forPswLists(m, f); },
+                         {&TRecord::Psws, &TRecord::PswsId});
 
     TEditField* label = nEFPswId[i];
     SetUpRowField(label, TamsaNotes::ColorPsw, 2, kKindEntry | kKindPlain | kKindStoreOnReturn | kKindRecordField, 0,
@@ -64,11 +59,6 @@ void MW::FormCreatePsw(qint32 i, bool withRecord)
     BindRowButton(this, nBBCPsw[i], &MW::BBCPsw_Action, &MW::BBCPsw_MouseMove);
     BindRowButton(this, nBBPPsw[i], &MW::BBPPsw_Action, &MW::BBPPsw_MouseMove);
     BindRowButton(this, nBBMPsw[i], &MW::BBMPsw_Action, &MW::BBMPsw_MouseMove);
-
-    const qsizetype count = nEFPsw.size();
-    forPswLists(*this, [&](auto& list, auto*) { RowScheme::Renumber(list, count); });
-    if (withRecord)
-        checkedAt(MyRecord, CurrentRecordIndex).DateModification.Set(Utilites_100::GetDateAndTime(QStringLiteral("SHORT")));
 }
 
 void MW::SetPswLocation(qint32 i, qint32 width, qint32 top, qint32 left, qint32 labelWidth)
@@ -97,39 +87,13 @@ void MW::VisiblePsw(qint32 i, bool v)
 
 void MW::BBPPsw_Action(BevelButton* sender)
 {
-    if (SaisieLocked) {
-        TellDataLocked();
-        return;
-    }
-    FormCreatePsw(ControlIndex(sender), true);
-    for (qint32 p = 0; p < nEFPsw.size(); ++p)
-        VisiblePsw(p, true);
-    app().SomeThingHasChanged = true;
-    SetRecordLocation();
-    AdjustScrolling();
-    StoreInMyRecord();
+    RowScheme::AddRow(*this, sender, nEFPsw, &MW::FormCreatePsw, &MW::VisiblePsw);
 }
 
 void MW::BBMPsw_Action(BevelButton* sender)
 {
-    if (SaisieLocked) {
-        TellDataLocked();
-        return;
-    }
-    const qint32 p = ControlIndex(sender) - 1;
-    if (p < 0 || p >= nEFPsw.size())
-        throw OutOfBoundsException();
-    VisiblePsw(p, false);
-    forPswLists(*this, [&](auto& list, auto*) { RowScheme::RemoveAt(list, p); });
-    TRecord& r = checkedAt(MyRecord, CurrentRecordIndex);
-    RowScheme::RemoveCell(r.Psws, p);
-    RowScheme::RemoveCell(r.PswsId, p);
-    const qsizetype count = nEFPsw.size();
-    forPswLists(*this, [&](auto& list, auto*) { RowScheme::Renumber(list, count); });
-    app().SomeThingHasChanged = true;
-    SetRecordLocation();
-    AdjustScrolling();
-    StoreInMyRecord();
+    RowScheme::RemoveRow(*this, sender, nEFPsw, &MW::VisiblePsw, [](MW& m, auto&& f) { forPswLists(m, f); },
+                         {&TRecord::Psws, &TRecord::PswsId});
 }
 
 // A masked field refuses to copy, so the clear text goes to the clipboard directly; the

@@ -81,7 +81,20 @@ void MW::FormCreateTitle()
     SubjectTitle->noChange = true;
     SubjectTitle->Set(TamsaNotes::StrNewSubject);
     SubjectTitle->noChange = false;
-    checkedAt(MyRecord, CurrentRecordIndex).DateModification.Set(Utilites_100::GetDateAndTime(QStringLiteral("SHORT")));
+    RowScheme::StampModification(*this);
+}
+
+void RowScheme::StampModification(MW& m)
+{
+    checkedAt(m.MyRecord, m.CurrentRecordIndex).DateModification.Set(Utilites_100::GetDateAndTime(QStringLiteral("SHORT")));
+}
+
+void MW::RowsChanged()
+{
+    app().SomeThingHasChanged = true;
+    SetRecordLocation();
+    AdjustScrolling();
+    StoreInMyRecord();
 }
 
 void MW::SetTitleLocation()

@@ -31,13 +31,8 @@ void forUrlLists(MW& m, F&& f)
 
 void MW::FormCreateUrl(qint32 i, bool withRecord)
 {
-    const qsizetype rows = nEFUrl.size();
-    forUrlLists(*this, [&](auto& list, auto* tmpl) { RowScheme::PlaceClone(list, tmpl, i, rows); });
-    if (withRecord) {
-        TRecord& r = checkedAt(MyRecord, CurrentRecordIndex);
-        RowScheme::AddCell(r.Urls, i, rows);
-        RowScheme::AddCell(r.UrlsId, i, rows);
-    }
+    RowScheme::CreateRow(*this, i, withRecord, nEFUrl.size(), [](MW& m, auto&& f) { forUrlLists(m, f); },
+                         {&TRecord::Urls, &TRecord::UrlsId});
 
     const quint64 bits = kKindEntry | kKindPlain | kKindStoreOnReturn | kKindRecordField;
     TEditField* label = nEFUrlId[i];
@@ -57,11 +52,6 @@ void MW::FormCreateUrl(qint32 i, bool withRecord)
     BindRowButton(this, nBBWUrl[i], &MW::BBWUrl_Action, &MW::BBWUrl_MouseMove);
     BindRowButton(this, nBBPUrl[i], &MW::BBPUrl_Action, &MW::BBPUrl_MouseMove);
     BindRowButton(this, nBBMUrl[i], &MW::BBMUrl_Action, &MW::BBMUrl_MouseMove);
-
-    const qsizetype count = nEFUrl.size();
-    forUrlLists(*this, [&](auto& list, auto*) { RowScheme::Renumber(list, count); });
-    if (withRecord)
-        checkedAt(MyRecord, CurrentRecordIndex).DateModification.Set(Utilites_100::GetDateAndTime(QStringLiteral("SHORT")));
 }
 
 void MW::SetUrlLocation(qint32 i, qint32 width, qint32 top, qint32 left, qint32 labelWidth)
@@ -90,39 +80,13 @@ void MW::VisibleUrl(qint32 i, bool v)
 
 void MW::BBPUrl_Action(BevelButton* sender)
 {
-    if (SaisieLocked) {
-        TellDataLocked();
-        return;
-    }
-    FormCreateUrl(ControlIndex(sender), true);
-    for (qint32 p = 0; p < nEFUrl.size(); ++p)
-        VisibleUrl(p, true);
-    app().SomeThingHasChanged = true;
-    SetRecordLocation();
-    AdjustScrolling();
-    StoreInMyRecord();
+    RowScheme::AddRow(*this, sender, nEFUrl, &MW::FormCreateUrl, &MW::VisibleUrl);
 }
 
 void MW::BBMUrl_Action(BevelButton* sender)
 {
-    if (SaisieLocked) {
-        TellDataLocked();
-        return;
-    }
-    const qint32 p = ControlIndex(sender) - 1;
-    if (p < 0 || p >= nEFUrl.size())
-        throw OutOfBoundsException();
-    VisibleUrl(p, false);
-    forUrlLists(*this, [&](auto& list, auto*) { RowScheme::RemoveAt(list, p); });
-    TRecord& r = checkedAt(MyRecord, CurrentRecordIndex);
-    RowScheme::RemoveCell(r.Urls, p);
-    RowScheme::RemoveCell(r.UrlsId, p);
-    const qsizetype count = nEFUrl.size();
-    forUrlLists(*this, [&](auto& list, auto*) { RowScheme::Renumber(list, count); });
-    app().SomeThingHasChanged = true;
-    SetRecordLocation();
-    AdjustScrolling();
-    StoreInMyRecord();
+    RowScheme::RemoveRow(*this, sender, nEFUrl, &MW::VisibleUrl, [](MW& m, auto&& f) { forUrlLists(m, f); },
+                         {&TRecord::Urls, &TRecord::UrlsId});
 }
 
 void MW::BBWUrl_Action(BevelButton* sender)

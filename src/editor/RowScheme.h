@@ -8,9 +8,12 @@
 #include "editor/TEditField.h"
 #include "editor/TEditPsw.h"
 #include "mainwindow/Controls.h"
+#include "mainwindow/MW.h"
+#include "platform/Errors.h"
 #include "records/TCryptedString.h"
 
 #include <QList>
+#include <initializer_list>
 
 class QColor;
 
@@ -86,6 +89,71 @@ inline void RemoveCell(QList<TCryptedString>& cells, qsizetype p)
 {
     if (p >= 0 && p < cells.size())
         cells.removeAt(p);
+}
+
+// The shown record's modification date becomes now.
+void StampModification(MW& m);
+
+// The record lists paired with a row kind (Notes; Docs and DocsPath; ...).
+using CellLists = std::initializer_list<QList<TCryptedString> TRecord::*>;
+
+// Creates the controls of row i of a kind (forLists runs a function on each of the kind's
+// lists with its template), with empty cells in the shown record when withRecord is set,
+// renumbers the kind's rows and, with the record, stamps its modification date. The caller
+// sets the new row's fields up and binds its handlers.
+template <typename ForLists>
+void CreateRow(MW& m, qint32 i, bool withRecord, qsizetype rows, ForLists forLists, CellLists cells)
+{
+    forLists(m, [&](auto& list, auto* tmpl) { PlaceClone(list, tmpl, i, rows); });
+    if (withRecord) {
+        TRecord& r = checkedAt(m.MyRecord, m.CurrentRecordIndex);
+        for (auto cell : cells)
+            AddCell(r.*cell, i, rows);
+    }
+    const qsizetype count = i >= rows ? i + 1 : rows + 1;
+    forLists(m, [&](auto& list, auto*) { Renumber(list, count); });
+    if (withRecord)
+        StampModification(m);
+}
+
+// A plus button: refused while locked; otherwise a new row with its empty cells right below
+// the clicked one, every row of the kind shown, and the record area laid out and stored.
+template <typename FieldList>
+bool AddRow(MW& m, BevelButton* sender, const FieldList& fields, void (MW::*create)(qint32, bool),
+            void (MW::*show)(qint32, bool))
+{
+    if (m.SaisieLocked) {
+        TellDataLocked();
+        return false;
+    }
+    (m.*create)(ControlIndex(sender), true);
+    for (qint32 p = 0; p < fields.size(); ++p)
+        (m.*show)(p, true);
+    m.RowsChanged();
+    return true;
+}
+
+// A minus button: refused while locked; otherwise the clicked row and its cells go, the rest
+// are renumbered, and the record area is laid out and stored.
+template <typename ForLists, typename FieldList>
+void RemoveRow(MW& m, BevelButton* sender, const FieldList& fields, void (MW::*show)(qint32, bool),
+               ForLists forLists, CellLists cells)
+{
+    if (m.SaisieLocked) {
+        TellDataLocked();
+        return;
+    }
+    const qint32 p = ControlIndex(sender) - 1;
+    if (p < 0 || p >= fields.size())
+        throw OutOfBoundsException();
+    (m.*show)(p, false);
+    forLists(m, [&](auto& list, auto*) { RemoveAt(list, p); });
+    TRecord& r = checkedAt(m.MyRecord, m.CurrentRecordIndex);
+    for (auto cell : cells)
+        RemoveCell(r.*cell, p);
+    const qsizetype count = fields.size();
+    forLists(m, [&](auto& list, auto*) { Renumber(list, count); });
+    m.RowsChanged();
 }
 
 } // namespace RowScheme

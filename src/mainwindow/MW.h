@@ -187,6 +187,8 @@ public:
     void VisibleRecord(bool v);
     void MScrollbar_ValueChanged();
     void AfficheRecord(qint32 i);
+    // After a row was added or removed: the notebook changed, the area laid out and stored.
+    void RowsChanged();
 
     // Note rows.
     void FormCreateNote(qint32 i, bool withRecord);
