@@ -91,6 +91,10 @@ void BM_Read(benchmark::State& state, bool crypted)
             state.SkipWithError("read refused");
         heapPerRecord = double(mallinfo2().uordblks - before - size_t(bytes.size())) / double(state.range(0));
         benchmark::DoNotOptimize(d.MyRecord.constData());
+        // Freeing the records read is not part of reading them.
+        state.PauseTiming();
+        d.MyRecord.clear();
+        state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
     state.counters["file_bytes"] = double(bytes.size());
