@@ -5,6 +5,10 @@
 #include "support/ScriptedModal.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -127,4 +131,58 @@ TEST(MenuHandlers, OpenClearsTheMergeFlag)
     TamsaNotes::Merge = true;
     app().RunMenuHandler("MenuOpen");
     EXPECT_FALSE(TamsaNotes::Merge);
+}
+
+TEST(MenuHandlers, EditItemsActOnTheFocusedField)
+{
+    QWidget window;
+    auto* line = new QLineEdit(&window);
+    auto* text = new QPlainTextEdit(&window);
+    window.show();
+    for (QWidget* field : {static_cast<QWidget*>(line), static_cast<QWidget*>(text)}) {
+        SCOPED_TRACE(field->metaObject()->className());
+        auto content = [&] { return line == field ? line->text() : text->toPlainText(); };
+        if (field == line)
+            line->setText("abc");
+        else
+            text->setPlainText("abc");
+        window.activateWindow();
+        field->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        QApplication::clipboard()->clear();
+
+        choose("EditSelectAll");
+        choose("EditCopy");
+        EXPECT_EQ(QApplication::clipboard()->text(), "abc");
+        choose("EditCut");
+        EXPECT_EQ(content(), "");
+        choose("EditPaste");
+        choose("EditPaste");
+        EXPECT_EQ(content(), "abcabc");
+        choose("EditSelectAll");
+        choose("EditEffacer");
+        EXPECT_EQ(content(), "");
+        choose("EditUndo");
+        EXPECT_EQ(content(), "abcabc");
+    }
+}
+
+TEST(MenuHandlers, AnExceptionInAnyEventIsReportedByTheApplication)
+{
+    // An object whose event handling fails outside every guard.
+    struct Failing : QObject {
+        bool event(QEvent* e) override
+        {
+            if (e->type() == QEvent::User)
+                throw std::runtime_error("nil object");
+            return QObject::event(e);
+        }
+    } failing;
+    testModal().AnswerMsgBox();
+    QCoreApplication::postEvent(&failing, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+    const auto boxes = testModal().PromptsOf(ScriptedModal::Kind::MsgBox);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, "You are the victim of a near fatal mistake...");
 }
