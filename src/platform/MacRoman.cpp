@@ -56,11 +56,16 @@ QByteArray encode(const QString& text)
 
 QString decode(const QByteArray& bytes)
 {
-    QString out;
-    out.reserve(bytes.size());
-    for (char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        out.append(u < 0x80 ? QChar(u) : QChar(kHigh[u - 0x80]));
+    return decode(bytes.constData(), bytes.size());
+}
+
+QString decode(const char* bytes, qsizetype n)
+{
+    QString out(n, Qt::Uninitialized);
+    QChar* d = out.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const auto u = static_cast<unsigned char>(bytes[i]);
+        d[i] = u < 0x80 ? QChar(u) : QChar(kHigh[u - 0x80]);
     }
     return out;
 }

@@ -6,7 +6,6 @@
 
 #include <QVarLengthArray>
 #include <QtEndian>
-#include <array>
 #include <cstring>
 
 namespace {
@@ -18,22 +17,6 @@ bool isAscii(const QString& text)
         if (c[i].unicode() >= 0x80)
             return false;
     return true;
-}
-
-// Mac Roman byte to UTF-16, taken once from the platform's table.
-const std::array<char16_t, 256>& byteTable()
-{
-    static const std::array<char16_t, 256> table = [] {
-        QByteArray all(256, Qt::Uninitialized);
-        for (int i = 0; i < 256; ++i)
-            all[i] = char(i);
-        const QString text = MacRoman::decode(all);
-        std::array<char16_t, 256> t {};
-        for (int i = 0; i < 256; ++i)
-            t[i] = text[i].unicode();
-        return t;
-    }();
-    return table;
 }
 
 // Appends the text's Mac Roman bytes; returns how many.
@@ -84,12 +67,7 @@ void putInt32(QByteArray& out, qsizetype at, qsizetype v)
 
 QString MacRomanText(const char* bytes, qsizetype n)
 {
-    const auto& table = byteTable();
-    QString text(n, Qt::Uninitialized);
-    QChar* d = text.data();
-    for (qsizetype i = 0; i < n; ++i)
-        d[i] = QChar(table[uchar(bytes[i])]);
-    return text;
+    return MacRoman::decode(bytes, n);
 }
 
 void TCryptedString::Set(const QString& text)
