@@ -1,36 +1,13 @@
-#include "app/App.h"
-#include "editor/TEditField.h"
-#include "mainwindow/Controls.h"
-#include "mainwindow/MW.h"
-#include "support/Recorders.h"
-#include "support/ScriptedModal.h"
+#include "editor/RecordAreaFixture.h"
 
 #include <QScrollBar>
-#include <gtest/gtest.h>
 
 namespace {
 
-// The main window showing one record with these notes.
-class NoteRows : public testing::Test {
+// The main window showing one record with these notes and no other rows.
+class NoteRows : public RecordArea {
 protected:
-    void Show(const QStringList& notes)
-    {
-        MW& m = mw();
-        m.show();
-        TRecord r;
-        r.Init();
-        r.Subject.Set("Banque");
-        // Notes only: no document, URL or password rows.
-        for (QList<TCryptedString>* l : {&r.Notes, &r.Docs, &r.DocsPath, &r.Urls, &r.UrlsId, &r.Psws, &r.PswsId})
-            l->clear();
-        for (const QString& n : notes)
-            r.Notes.append(TCryptedString(n));
-        r.DateCreation.Set("12/3/2009 18:04:11");
-        r.DateModification.Set("2/1/2011 09:15:42");
-        m.MyRecord = {r};
-        m.CurrentRecordIndex = 0;
-        m.AfficheRecord(0);
-    }
+    void Show(const QStringList& notes) { RecordArea::Show(notes, {}, {}, {}); }
 
     static QStringList FieldTexts()
     {
