@@ -107,13 +107,7 @@ TEST_F(DocRows, LockedPlusAndMinusRefuseWithTheClickLocateWithoutItOpenStillOpen
     ShowDocs({{"a", "/"}, {"b", ""}});
     MW& m = mw();
     m.SaisieLocked = true;
-    for (BevelButton* b : {m.nBBPDoc[0], m.nBBMDoc[1]}) {
-        testSound().Played.clear();
-        testModal().ClearPrompts();
-        testModal().AnswerMsgBox();
-        b->click();
-        ExpectLockRefusal();
-    }
+    ExpectLockedClicksRefused<BevelButton>({m.nBBPDoc[0], m.nBBMDoc[1]});
     testSound().Played.clear();
     testModal().ClearPrompts();
     testModal().AnswerMsgBox();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "app/App.h"
 #include "mainwindow/MW.h"
 #include "support/Recorders.h"
@@ -24,6 +26,19 @@ inline void ExpectLockRefusal(int times = 1)
         EXPECT_EQ(p.title, QStringLiteral("Warning!"));
     }
     EXPECT_EQ(testSound().Played.count(QStringLiteral("click.wav")), times);
+}
+
+// Each button, clicked while editing is locked, answers with the click and the lock message.
+template <typename Button>
+void ExpectLockedClicksRefused(std::initializer_list<Button*> buttons)
+{
+    for (Button* b : buttons) {
+        testSound().Played.clear();
+        testModal().ClearPrompts();
+        testModal().AnswerMsgBox();
+        b->click();
+        ExpectLockRefusal();
+    }
 }
 
 inline void ExpectNoRefusal()

@@ -1,3 +1,4 @@
+#include "editor/FieldTestSupport.h"
 #include "editor/RecordAreaFixture.h"
 
 #include <QScrollBar>
@@ -106,18 +107,7 @@ TEST_F(NoteRows, LockedButtonsRefuseAndChangeNothing)
     MW& m = mw();
     m.SaisieLocked = true;
     app().SomeThingHasChanged = false;
-    for (BevelButton* b : {m.nBBPNote[0], m.nBBMNote[1], m.nBBPNote[1]}) {
-        testSound().Played.clear();
-        testModal().ClearPrompts();
-        testModal().AnswerMsgBox();
-        b->click();
-        EXPECT_EQ(testSound().Played, QStringList({"click.wav"}));
-        const auto boxes = testModal().PromptsOf(ScriptedModal::Kind::MsgBox);
-        ASSERT_EQ(boxes.size(), 1);
-        EXPECT_EQ(boxes[0].text, "Your data are locked.");
-        EXPECT_EQ(boxes[0].style, 48);
-        EXPECT_EQ(boxes[0].title, "Warning!");
-    }
+    ExpectLockedClicksRefused<BevelButton>({m.nBBPNote[0], m.nBBMNote[1], m.nBBPNote[1]});
     EXPECT_EQ(FieldTexts(), QStringList({"a", "b"}));
     EXPECT_EQ(CellTexts(), QStringList({"a", "b"}));
     EXPECT_FALSE(app().SomeThingHasChanged);

@@ -79,13 +79,7 @@ TEST_F(PswRows, LockedPlusAndMinusRefuse)
     ShowPsws({{"s1", "A"}, {"s2", "B"}});
     MW& m = mw();
     m.SaisieLocked = true;
-    for (BevelButton* b : {m.nBBPPsw[0], m.nBBMPsw[1]}) {
-        testSound().Played.clear();
-        testModal().ClearPrompts();
-        testModal().AnswerMsgBox();
-        b->click();
-        ExpectLockRefusal();
-    }
+    ExpectLockedClicksRefused<BevelButton>({m.nBBPPsw[0], m.nBBMPsw[1]});
     EXPECT_EQ(Rows(), Pairs({{"s1", "A"}, {"s2", "B"}}));
     EXPECT_FALSE(app().SomeThingHasChanged);
 }
