@@ -1,9 +1,6 @@
 #include "links/CommonPaths.h"
 
-namespace {
-
-// folder + "/" + rest, with exactly one "/" where they meet.
-QString joinPath(const QString& folder, const QString& rest)
+QString CommonPathsModule::JoinPath(const QString& folder, const QString& rest)
 {
     qsizetype end = folder.size();
     while (end > 0 && folder[end - 1] == u'/')
@@ -13,6 +10,8 @@ QString joinPath(const QString& folder, const QString& rest)
         ++start;
     return folder.left(end) + u'/' + rest.mid(start);
 }
+
+namespace {
 
 // The first usable entry whose token begins the path, or nullptr.
 const TCommonPaths* entryForToken(const QString& path)
@@ -51,7 +50,7 @@ QString SetCommonPath(const QString& path)
 QString GetCommonPath(const QString& path)
 {
     const TCommonPaths* e = entryForToken(path);
-    return e ? joinPath(e->Path, path.mid(e->InternalName.size())) : path;
+    return e ? CommonPathsModule::JoinPath(e->Path, path.mid(e->InternalName.size())) : path;
 }
 
 QString GetTheCommonPathName(const QString& path)
@@ -80,7 +79,7 @@ QString LocalPathFromFile(const QString& storedPath, qint32 sourceOS)
     const TCommonPaths* e = entryForToken(storedPath);
     if (!e)
         return CleanUpFromOS(storedPath, sourceOS);
-    return joinPath(e->Path, CleanUpFromOS(storedPath.mid(e->InternalName.size()), sourceOS));
+    return CommonPathsModule::JoinPath(e->Path, CleanUpFromOS(storedPath.mid(e->InternalName.size()), sourceOS));
 }
 
 bool CommonPathExists(const QString& name, qint32& index)

@@ -54,15 +54,8 @@ void MW::ShowFile(qint32 position)
         // The token's first occurrence becomes the folder, joined to the rest with one "/".
         const QString text = label->text();
         const qsizetype at = text.indexOf(entry.InternalName);
-        if (at >= 0) {
-            QString folder = entry.Path;
-            QString rest = text.mid(at + entry.InternalName.size());
-            if (folder.endsWith(QLatin1Char('/')) && rest.startsWith(QLatin1Char('/')))
-                rest.remove(0, 1);
-            else if (!folder.endsWith(QLatin1Char('/')) && !rest.startsWith(QLatin1Char('/')) && !rest.isEmpty())
-                folder += QLatin1Char('/');
-            label->setText(text.left(at) + folder + rest);
-        }
+        if (at >= 0)
+            label->setText(text.left(at) + CommonPathsModule::JoinPath(entry.Path, text.mid(at + entry.InternalName.size())));
     }
 
     const QString path = label->text();
