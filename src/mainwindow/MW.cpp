@@ -322,7 +322,6 @@ void _MakeDefaultView()
     if (MainMenuBar* bar = app().MenuBar()) {
         const qint32 h = g_mw->Height();
         g_mw->setMenuBar(bar); // the window takes the bar
-        app().SetMenuBar(bar);
         g_mw->SetHeight(h);
     }
     g_mw->hide();
