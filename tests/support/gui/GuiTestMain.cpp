@@ -7,12 +7,26 @@
 #include "support/ScriptedModal.h"
 #include "support/TempHome.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
 ScriptedModal* g_modal = nullptr;
 RecordingLauncher* g_launcher = nullptr;
 RecordingSound* g_sound = nullptr;
+bool g_unanswered = false;
+
+// A scripted answer that no prompt asked for means the prompt the test expected never came.
+class UnusedAnswers : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo& test) override
+    {
+        if (g_modal->AllAnswered())
+            return;
+        std::fprintf(stderr, "%s.%s: scripted answers were never asked for\n", test.test_suite_name(), test.name());
+        g_unanswered = true;
+        g_modal->VerifyAllAnswered();
+    }
+};
 } // namespace
 
 ScriptedModal& testModal() { return *g_modal; }
@@ -38,6 +52,7 @@ int main(int argc, char** argv)
 
     _Startup(argc, argv);
     Bundle::SetResourcesFolderForTests(QStringLiteral(ZEPH_BUILD_RESOURCES_DIR));
+    testing::UnitTest::GetInstance()->listeners().Append(new UnusedAnswers);
     const int code = RUN_ALL_TESTS();
-    return code;
+    return code != 0 ? code : (g_unanswered ? 1 : 0);
 }
