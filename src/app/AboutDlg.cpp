@@ -1,5 +1,6 @@
 #include "app/AboutDlg.h"
 
+#include "app/Res.h"
 #include "platform/Bundle.h"
 #include "texts/TamsaBasicTexts.h"
 
@@ -12,9 +13,17 @@ AboutDlg::AboutDlg()
     setObjectName(QStringLiteral("AboutDlg"));
     setWindowTitle(TamsaBasic::AboutDlgTitle + QStringLiteral("Zephlorium"));
     auto* layout = new QVBoxLayout(this);
+    auto* logo = new QLabel(this);
+    if (const QPixmap* picture = Res::Icon128())
+        logo->setPixmap(*picture);
+    logo->setAlignment(Qt::AlignCenter);
+    layout->addWidget(logo);
     auto* name = new QLabel(QStringLiteral("<b>Zephlorium</b>"), this);
+    name->setAlignment(Qt::AlignCenter);
     STVersion = new QLabel(QStringLiteral("Version ") + Bundle::VersionString(), this);
     STVersion->setObjectName(QStringLiteral("STVersion"));
+    STVersion->setAlignment(Qt::AlignCenter);
+    setMinimumWidth(280);
     PBOk = new QPushButton(TamsaBasic::StrOk, this);
     PBOk->setObjectName(QStringLiteral("PBOk"));
     PBOk->setDefault(true);
