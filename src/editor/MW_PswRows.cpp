@@ -63,16 +63,9 @@ void MW::FormCreatePsw(qint32 i, bool withRecord)
 
 void MW::SetPswLocation(qint32 i, qint32 width, qint32 top, qint32 left, qint32 labelWidth)
 {
-    TEditField* id = checkedAt(nEFPswId, i);
-    TEditPsw* f = checkedAt(nEFPsw, i);
-    BevelButton* copy = checkedAt(nBBCPsw, i);
-    BevelButton* p = checkedAt(nBBPPsw, i);
-    BevelButton* m = checkedAt(nBBMPsw, i);
-    id->resize(labelWidth, id->height());
-    f->resize(width - (id->width() + copy->width() + p->width() + m->width() + 7 * Spacing), f->height());
-    const qint32 S = Spacing;
-    const qint32 band = PlaceBand({{id, S}, {f, 2 * S}, {copy, S}, {p, S}, {m, S}}, left, top + S);
-    HeightPsw = band;
+    HeightPsw = PlaceLabelledRow(checkedAt(nEFPswId, i), checkedAt(nEFPsw, i), checkedAt(nBBCPsw, i),
+                                  checkedAt(nBBPPsw, i), checkedAt(nBBMPsw, i), width, top, left, labelWidth,
+                                  Spacing);
 }
 
 void MW::VisiblePsw(qint32 i, bool v)

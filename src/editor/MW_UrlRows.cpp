@@ -56,16 +56,9 @@ void MW::FormCreateUrl(qint32 i, bool withRecord)
 
 void MW::SetUrlLocation(qint32 i, qint32 width, qint32 top, qint32 left, qint32 labelWidth)
 {
-    TEditField* id = checkedAt(nEFUrlId, i);
-    TEditField* u = checkedAt(nEFUrl, i);
-    BevelButton* go = checkedAt(nBBWUrl, i);
-    BevelButton* p = checkedAt(nBBPUrl, i);
-    BevelButton* m = checkedAt(nBBMUrl, i);
-    id->resize(labelWidth, id->height());
-    u->resize(width - (id->width() + go->width() + p->width() + m->width() + 7 * Spacing), u->height());
-    const qint32 S = Spacing;
-    const qint32 band = PlaceBand({{id, S}, {u, 2 * S}, {go, S}, {p, S}, {m, S}}, left, top + S);
-    HeightUrl = band;
+    HeightUrl = PlaceLabelledRow(checkedAt(nEFUrlId, i), checkedAt(nEFUrl, i), checkedAt(nBBWUrl, i),
+                                  checkedAt(nBBPUrl, i), checkedAt(nBBMUrl, i), width, top, left, labelWidth,
+                                  Spacing);
 }
 
 void MW::VisibleUrl(qint32 i, bool v)

@@ -52,3 +52,15 @@ inline qint32 PlaceBand(std::initializer_list<std::pair<QWidget*, qint32>> contr
     }
     return band;
 }
+
+// A URL or password row: label field, value field, action button, plus and minus. The label
+// is labelWidth wide and the value takes the rest of the row's width. Answers the band height.
+inline qint32 PlaceLabelledRow(QWidget* label, QWidget* value, QWidget* action, QWidget* plus, QWidget* minus,
+                               qint32 width, qint32 top, qint32 left, qint32 labelWidth, qint32 spacing)
+{
+    label->resize(labelWidth, label->height());
+    value->resize(width - (label->width() + action->width() + plus->width() + minus->width() + 7 * spacing),
+                  value->height());
+    const qint32 S = spacing;
+    return PlaceBand({{label, S}, {value, 2 * S}, {action, S}, {plus, S}, {minus, S}}, left, top + S);
+}

@@ -12,13 +12,7 @@ class DocRows : public RecordArea {
 protected:
     void ShowDocs(const Pairs& docs) { Show({"n"}, docs, {{"", "URL"}}, {{"", "Password"}}); }
 
-    static Pairs Rows()
-    {
-        Pairs out;
-        for (qsizetype k = 0; k < mw().nEFDoc.size(); ++k)
-            out.append({mw().nEFDoc[k]->Text(), mw().nStrPath[k]->text()});
-        return out;
-    }
+    static Pairs Rows() { return RowTexts(mw().nEFDoc, mw().nStrPath); }
 
     static void ExpectRowsNumbered()
     {

@@ -9,13 +9,7 @@ class PswRows : public RecordArea {
 protected:
     void ShowPsws(const Pairs& psws) { Show({"n"}, {{"d", ""}}, {{"", "URL"}}, psws); }
 
-    static Pairs Rows()
-    {
-        Pairs out;
-        for (qsizetype k = 0; k < mw().nEFPsw.size(); ++k)
-            out.append({mw().nEFPsw[k]->Text(), mw().nEFPswId[k]->Text()});
-        return out;
-    }
+    static Pairs Rows() { return RowTexts(mw().nEFPsw, mw().nEFPswId); }
 };
 
 } // namespace

@@ -16,6 +16,10 @@
 // (title, path), URL (address, label), password (password, label).
 class RecordArea : public testing::Test {
 protected:
+    static QString TextOf(const TEditField* f) { return f->Text(); }
+    static QString TextOf(const TEditPsw* f) { return f->Text(); }
+    static QString TextOf(const Label* l) { return l->text(); }
+
     using Pairs = QList<QPair<QString, QString>>;
     static constexpr const char* kModified = "2/1/2011 09:15:42";
 
@@ -55,6 +59,16 @@ protected:
         Pairs out;
         for (qsizetype k = 0; k < qMax(a.size(), b.size()); ++k)
             out.append({k < a.size() ? a[k].StrOriginal : "<none>", k < b.size() ? b[k].StrOriginal : "<none>"});
+        return out;
+    }
+
+    // The texts shown by a kind's rows: (value, partner) per row.
+    template <typename A, typename B>
+    static Pairs RowTexts(const QList<A*>& values, const QList<B*>& partners)
+    {
+        Pairs out;
+        for (qsizetype k = 0; k < values.size(); ++k)
+            out.append({TextOf(values[k]), TextOf(partners[k])});
         return out;
     }
 

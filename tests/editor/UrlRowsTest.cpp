@@ -9,13 +9,7 @@ class UrlRows : public RecordArea {
 protected:
     void ShowUrls(const Pairs& urls) { Show({"n"}, {{"d", ""}}, urls, {{"", "Password"}}); }
 
-    static Pairs Rows()
-    {
-        Pairs out;
-        for (qsizetype k = 0; k < mw().nEFUrl.size(); ++k)
-            out.append({mw().nEFUrl[k]->Text(), mw().nEFUrlId[k]->Text()});
-        return out;
-    }
+    static Pairs Rows() { return RowTexts(mw().nEFUrl, mw().nEFUrlId); }
 };
 
 } // namespace
