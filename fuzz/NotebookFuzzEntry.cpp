@@ -36,12 +36,12 @@ void readOnce(const QByteArray& bytes, const QString& extension, bool merge)
     BinaryStream in(bytes);
     const ReadResult r = TamsaNotes::ReadNotebook(in, d, QString::fromLatin1(kFuzzPassword));
     if (r != ReadResult::Ok) {
-        require(d.MyRecord.size() == 1 && d.MyRecord[0].Subject.StrOriginal == u"open", "refused read changed the records");
+        require(d.MyRecord.size() == 1 && d.MyRecord[0].Subject.StrOriginal() == u"open", "refused read changed the records");
         require(d.LastUpdateMark == u"mark", "refused read changed the date mark");
         require(CryptModule::PassWordForCrypt == QLatin1String(kFuzzPassword), "refused read changed the key");
         return;
     }
-    require(!merge || d.MyRecord[0].Subject.StrOriginal == u"open", "merge lost a record");
+    require(!merge || d.MyRecord[0].Subject.StrOriginal() == u"open", "merge lost a record");
     TamsaNotes::Merge = false;
     for (bool crypted : {false, true}) {
         BinaryStream out;

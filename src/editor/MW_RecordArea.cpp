@@ -21,7 +21,7 @@ namespace {
 void fill(TEditField* field, const TCryptedString& cell)
 {
     field->noChange = true;
-    field->setPlainText(cell.StrOriginal);
+    field->setPlainText(cell.StrOriginal());
     field->noChange = false;
 }
 
@@ -29,7 +29,7 @@ void fill(TEditField* field, const TCryptedString& cell)
 void fill(TEditPsw* field, const TCryptedString& cell)
 {
     field->noChange = true;
-    field->setText(cell.StrOriginal);
+    field->setText(cell.StrOriginal());
     field->noChange = false;
 }
 
@@ -163,8 +163,8 @@ void MW::SetDatesLocation(qint32 width, qint32 top, qint32 left)
 void MW::FormCreateDates()
 {
     const TRecord& r = checkedAt(MyRecord, CurrentRecordIndex);
-    STDateC->setText(TEditFieldModule::StrCreationDate + r.DateCreation.StrOriginal);
-    STDateM->setText(TEditFieldModule::StrModificationDate + r.DateModification.StrOriginal);
+    STDateC->setText(TEditFieldModule::StrCreationDate + r.DateCreation.StrOriginal());
+    STDateM->setText(TEditFieldModule::StrModificationDate + r.DateModification.StrOriginal());
 }
 
 void MW::VisibleDates(bool visible)
@@ -195,7 +195,7 @@ void MW::AfficheRecord(qint32 i)
         y += HeightDoc + Spacing;
         TEditField* title = nEFDoc[k];
         fill(title, r.Docs[k]);
-        nStrPath[k]->setText(cellAt(r.DocsPath, k).StrOriginal);
+        nStrPath[k]->setText(cellAt(r.DocsPath, k).StrOriginal());
         title->setReadOnly(false);
         nBBLDoc[k]->setToolTip(QString());
         const QString path = nStrPath[k]->text();

@@ -119,7 +119,7 @@ bool WriteNotebook(BinaryStream& stream, NotebookData& data, bool crypted, const
     TPsw phrase = data.Marker.Str.isEmpty() ? CurrentMarker : data.Marker;
     phrase.ShowPsw();
     TCryptedString marker;
-    marker.StrOriginal = QString::fromLatin1(phrase.Str);
+    marker.Set(QString::fromLatin1(phrase.Str));
     phrase.Clear();
     marker.CryptAndWrite(stream);
     mark.CryptAndWrite(stream);
@@ -156,7 +156,7 @@ bool MarkerFits(const QByteArray& markerCipher, TPsw& foreign)
     cell.DecryptString(markerCipher);
     TPsw ours = CryptModule::CurrentMarker;
     ours.ShowPsw();
-    const bool fits = !ours.Str.isEmpty() && cell.StrOriginal == QLatin1String(ours.Str);
+    const bool fits = !ours.Str.isEmpty() && cell.StrOriginal() == QLatin1String(ours.Str);
     ours.Clear();
     if (fits)
         return true;
@@ -181,14 +181,14 @@ ReadResult ReadBody(BinaryStream& stream, const THeader& header, NotebookData& d
     TRecordReading reading;
     reading.OlderLayout = !crypted && data.Extension.compare(u".ref", Qt::CaseInsensitive) == 0;
     reading.SourceOS = header.PlatformCode;
-    reading.DateMark = mark.StrOriginal;
+    reading.DateMark = mark.StrOriginal();
     if (reading.OlderLayout)
         reading.ReadTime = Utilites_100::GetDateAndTime(QStringLiteral("SHORT"));
     const bool ok = crypted ? ReadBinCryptedAllSubjects(stream, data.MyRecord, reading)
                             : ReadBinAllSubjects(stream, data.MyRecord, reading);
     if (!ok)
         return ReadResult::Damaged;
-    data.LastUpdateMark = mark.StrOriginal;
+    data.LastUpdateMark = mark.StrOriginal();
     data.ComputerSourceID = header.PlatformCode;
     if (!Merge)
         data.Marker = foreign;

@@ -72,7 +72,7 @@ QString MacRomanText(const char* bytes, qsizetype n)
 
 void TCryptedString::Set(const QString& text)
 {
-    StrOriginal = isAscii(text) ? text : MacRoman::sanitize(text);
+    m_text = isAscii(text) ? text : MacRoman::sanitize(text);
 }
 
 void TCryptedString::WriteBin(BinaryStream& stream) const
@@ -85,7 +85,7 @@ void TCryptedString::WriteBin(BinaryStream& stream) const
 void TCryptedString::AppendBin(QByteArray& out) const
 {
     const qsizetype at = reserveInt32(out);
-    putInt32(out, at, appendMacRoman(out, StrOriginal));
+    putInt32(out, at, appendMacRoman(out, m_text));
 }
 
 void TCryptedString::AppendBinCrypted(QByteArray& out) const
@@ -98,7 +98,7 @@ void TCryptedString::AppendBinCrypted(QByteArray& out) const
         return;
     }
     const qsizetype at = reserveInt32(out);
-    const qsizetype m = appendPaddedSource(out, StrOriginal, 8);
+    const qsizetype m = appendPaddedSource(out, m_text, 8);
     putInt32(out, at, m);
     auto* p = reinterpret_cast<uchar*>(out.data()) + at + 4;
     bf->EncryptBlocks(p, p, m);
@@ -106,19 +106,19 @@ void TCryptedString::AppendBinCrypted(QByteArray& out) const
 
 bool TCryptedString::ReadBin(BinaryStream& stream)
 {
-    StrOriginal.clear();
+    m_text.clear();
     const qint32 n = stream.ReadInt32();
     if (stream.ReadError() || n < 0 || n > stream.BytesLeft())
         return false;
     const QByteArrayView bytes = stream.ReadView(n);
-    StrOriginal = MacRomanText(bytes.data(), bytes.size());
+    m_text = MacRomanText(bytes.data(), bytes.size());
     return true;
 }
 
 QByteArray TCryptedString::CreatePaddedSource(qint32 blockSize) const
 {
     QByteArray out;
-    appendPaddedSource(out, StrOriginal, blockSize);
+    appendPaddedSource(out, m_text, blockSize);
     return out;
 }
 
@@ -136,7 +136,7 @@ QByteArray TCryptedString::CryptString() const
         return bytes;
     }
     if (kZEPCrypting && EncryptZ)
-        return EncryptZ->Encode(StrOriginal);
+        return EncryptZ->Encode(m_text);
     return {};
 }
 
@@ -189,11 +189,11 @@ void TCryptedString::DecryptString(QByteArrayView cipherBytes)
         QVarLengthArray<char, 256> source(m);
         EncryptBlowfish->DecryptBlocks(reinterpret_cast<const uchar*>(cipherBytes.data()),
                                        reinterpret_cast<uchar*>(source.data()), m);
-        StrOriginal = RemoveLengthPrefix(source.constData(), m);
+        m_text = RemoveLengthPrefix(source.constData(), m);
         return;
     }
     if (kZEPCrypting && EncryptZ)
-        StrOriginal = EncryptZ->Decode(cipherBytes.toByteArray());
+        m_text = EncryptZ->Decode(cipherBytes.toByteArray());
 }
 
 void TCryptedString::CryptAndWrite(BinaryStream& stream) const
@@ -205,7 +205,7 @@ void TCryptedString::CryptAndWrite(BinaryStream& stream) const
 
 bool TCryptedString::ReadAndDecrypt(BinaryStream& stream)
 {
-    StrOriginal.clear();
+    m_text.clear();
     const qint32 m = stream.ReadInt32();
     if (stream.ReadError() || m < 0 || m > stream.BytesLeft())
         return false;
@@ -215,6 +215,6 @@ bool TCryptedString::ReadAndDecrypt(BinaryStream& stream)
 
 qint64 TCryptedString::SizeBound(bool crypted) const
 {
-    const qint64 n = StrOriginal.size(); // Mac Roman bytes: at most one a character
+    const qint64 n = m_text.size(); // Mac Roman bytes: at most one a character
     return 4 + (crypted ? (n + 10 + 7) / 8 * 8 : n);
 }

@@ -14,12 +14,13 @@ class BinaryStream;
 // text, then "@" up to a whole number of blocks.
 class TCryptedString {
 public:
-    QString StrOriginal; // only characters Mac Roman has
 
     TCryptedString() = default;
     explicit TCryptedString(const QString& text) { Set(text); }
 
-    // StrOriginal := the text as Mac Roman holds it (a character it lacks becomes "?").
+    // The cell's text.
+    QString StrOriginal() const { return m_text; }
+    // The text as Mac Roman holds it (a character it lacks becomes "?").
     void Set(const QString& text);
 
     void WriteBin(BinaryStream& stream) const;
@@ -53,6 +54,9 @@ public:
     // CryptString then WriteBinCrypted; ReadBinCrypted then DecryptString.
     void CryptAndWrite(BinaryStream& stream) const;
     bool ReadAndDecrypt(BinaryStream& stream);
+
+private:
+    QString m_text; // only characters Mac Roman has
 };
 
 Q_DECLARE_TYPEINFO(TCryptedString, Q_RELOCATABLE_TYPE);

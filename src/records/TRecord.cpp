@@ -110,7 +110,7 @@ void TRecord::Write(BinaryStream& stream, bool crypted)
                 continue;
             }
             if (paths)
-                second[i].StrOriginal = CommonPathsModule::SetCommonPath(second[i].StrOriginal);
+                second[i].Set(CommonPathsModule::SetCommonPath(second[i].StrOriginal()));
             cell(second[i]);
         }
     };
@@ -148,7 +148,7 @@ bool TRecord::Read(BinaryStream& stream, const TRecordReading& reading, bool cry
     if (!r.Bound(n, 2) || !r.Pairs(Docs, DocsPath, n))
         return false;
     for (TCryptedString& path : DocsPath)
-        path.StrOriginal = CommonPathsModule::LocalPathFromFile(path.StrOriginal, reading.SourceOS);
+        path.Set(CommonPathsModule::LocalPathFromFile(path.StrOriginal(), reading.SourceOS));
     if (!r.Bound(n, 2) || !r.Pairs(UrlsId, Urls, n))
         return false;
     return r.Bound(n, 2) && r.Pairs(PswsId, Psws, n);
@@ -165,8 +165,8 @@ bool TRecord::ReadOlder(BinaryStream& stream, const TRecordReading& reading)
     TCryptedString dropped;
     if (!r.Cell(Subject) || !r.Cell(dropped) || !r.Cell(dropped))
         return false;
-    DateCreation.StrOriginal = reading.DateMark;
-    DateModification.StrOriginal = reading.ReadTime;
+    DateCreation.Set(reading.DateMark);
+    DateModification.Set(reading.ReadTime);
     // Paths stay as stored; addresses and passwords come before their labels.
     return r.List(Notes, notes) && r.Pairs(Docs, DocsPath, docs) && r.Pairs(Urls, UrlsId, urls)
            && r.Pairs(Psws, PswsId, psws);

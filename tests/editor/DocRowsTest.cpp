@@ -62,7 +62,7 @@ TEST_F(DocRows, PlusAndMinusKeepRowsAndCellsPaired)
         EXPECT_EQ(Cells(Shown().Docs, Shown().DocsPath), s.after);
         ExpectRowsNumbered();
         EXPECT_TRUE(app().SomeThingHasChanged);
-        EXPECT_EQ(Shown().DateModification.StrOriginal != kModified, s.dateStamped);
+        EXPECT_EQ(Shown().DateModification.StrOriginal() != kModified, s.dateStamped);
         // Plus shows the record again; minus keeps the rows it had.
         EXPECT_EQ(m.nEFDoc[0] != before, s.plus);
     }
@@ -74,8 +74,8 @@ TEST_F(DocRows, PlusOnTheFirstOfTwoInsertsTheSecond)
     mw().nBBPDoc[0]->click();
     EXPECT_EQ(Cells(Shown().Docs, Shown().DocsPath),
               Pairs({{"a", "/pa"}, {"Document/Application", ""}, {"b", "/pb"}}));
-    EXPECT_NE(Shown().DateModification.StrOriginal, kModified);
-    EXPECT_EQ(Shown().DateCreation.StrOriginal, "12/3/2009 18:04:11");
+    EXPECT_NE(Shown().DateModification.StrOriginal(), kModified);
+    EXPECT_EQ(Shown().DateCreation.StrOriginal(), "12/3/2009 18:04:11");
 }
 
 TEST_F(DocRows, ShowingSetsTheTitlesReadOnlyStateAndHelpTags)

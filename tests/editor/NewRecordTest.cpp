@@ -67,14 +67,14 @@ TEST_F(NewRecord, OpensRedWithOneRowOfEachKindAndBothDates)
     EXPECT_EQ(m.nEFUrlId[0]->Text(), "URL");
     EXPECT_EQ(m.nEFPswId[0]->Text(), "Password");
     const TRecord& r = m.MyRecord[1];
-    EXPECT_EQ(m.STDateC->text(), "Creation date: " + r.DateCreation.StrOriginal);
-    EXPECT_EQ(m.STDateM->text(), "Modification date:" + r.DateModification.StrOriginal);
+    EXPECT_EQ(m.STDateC->text(), "Creation date: " + r.DateCreation.StrOriginal());
+    EXPECT_EQ(m.STDateM->text(), "Modification date:" + r.DateModification.StrOriginal());
     // One cell per row, none yet holding the starting texts.
     for (const QList<TCryptedString>* l : {&r.Notes, &r.Docs, &r.DocsPath, &r.Urls, &r.UrlsId, &r.Psws, &r.PswsId}) {
         ASSERT_EQ(l->size(), 1);
-        EXPECT_EQ(l->at(0).StrOriginal, "");
+        EXPECT_EQ(l->at(0).StrOriginal(), "");
     }
-    EXPECT_EQ(r.Subject.StrOriginal, "");
+    EXPECT_EQ(r.Subject.StrOriginal(), "");
     // Stacked like a shown record.
     EXPECT_EQ(m.nEFDoc[0]->y(), m.nEFNote[0]->y() + 300 + 3 + 1);
     EXPECT_EQ(m.STDateC->y(), m.nEFPsw[0]->y() - 1 + 25 + 3);
@@ -109,9 +109,9 @@ TEST_F(NewRecord, PendingEditsAreStoredFirstAndTheOthersKeepTheirPlaces)
     m.CreateANewRecord();
     ASSERT_EQ(m.MyRecord.size(), 6);
     EXPECT_EQ(m.CurrentRecordIndex, 5);
-    EXPECT_EQ(m.MyRecord[2].Notes[0].StrOriginal, "typed in 2");
+    EXPECT_EQ(m.MyRecord[2].Notes[0].StrOriginal(), "typed in 2");
     for (int k = 0; k < 5; ++k)
-        EXPECT_EQ(m.MyRecord[k].Subject.StrOriginal, QString::number(k));
+        EXPECT_EQ(m.MyRecord[k].Subject.StrOriginal(), QString::number(k));
     EXPECT_FALSE(m.RecordFromList);
 
     // Without pending edits nothing is stored.
@@ -120,7 +120,7 @@ TEST_F(NewRecord, PendingEditsAreStoredFirstAndTheOthersKeepTheirPlaces)
     m.MyRecord[0].Notes[0].Set("changed behind the editor");
     m.NoteHasChanged = false;
     m.CreateANewRecord();
-    EXPECT_EQ(m.MyRecord[0].Notes[0].StrOriginal, "changed behind the editor");
+    EXPECT_EQ(m.MyRecord[0].Notes[0].StrOriginal(), "changed behind the editor");
 }
 
 TEST_F(NewRecord, AnEmptyNotebookGrowsToOneRecord)

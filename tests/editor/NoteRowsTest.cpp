@@ -22,7 +22,7 @@ protected:
     {
         QStringList out;
         for (const TCryptedString& c : mw().MyRecord[0].Notes)
-            out << c.StrOriginal;
+            out << c.StrOriginal();
         return out;
     }
 
@@ -95,10 +95,10 @@ TEST_F(NoteRows, PlusStampsTheModificationDateAndMinusDoesNot)
     Show({"a", "b"});
     MW& m = mw();
     m.nBBMNote[1]->click();
-    EXPECT_EQ(m.MyRecord[0].DateModification.StrOriginal, "2/1/2011 09:15:42");
+    EXPECT_EQ(m.MyRecord[0].DateModification.StrOriginal(), "2/1/2011 09:15:42");
     m.nBBPNote[0]->click();
-    EXPECT_NE(m.MyRecord[0].DateModification.StrOriginal, "2/1/2011 09:15:42");
-    EXPECT_EQ(m.MyRecord[0].DateCreation.StrOriginal, "12/3/2009 18:04:11");
+    EXPECT_NE(m.MyRecord[0].DateModification.StrOriginal(), "2/1/2011 09:15:42");
+    EXPECT_EQ(m.MyRecord[0].DateCreation.StrOriginal(), "12/3/2009 18:04:11");
 }
 
 TEST_F(NoteRows, LockedButtonsRefuseAndChangeNothing)
@@ -188,8 +188,8 @@ TEST_F(NoteRows, NewTitleIsNoEdit)
     EXPECT_EQ(m.SubjectTitle->Kind, 0x52u);
     EXPECT_EQ(m.SubjectTitle->ID, 0);
     EXPECT_FALSE(m.NoteHasChanged);
-    EXPECT_EQ(m.MyRecord[0].DateCreation.StrOriginal, "12/3/2009 18:04:11");
-    EXPECT_NE(m.MyRecord[0].DateModification.StrOriginal, "2/1/2011 09:15:42");
+    EXPECT_EQ(m.MyRecord[0].DateCreation.StrOriginal(), "12/3/2009 18:04:11");
+    EXPECT_NE(m.MyRecord[0].DateModification.StrOriginal(), "2/1/2011 09:15:42");
 }
 
 TEST_F(NoteRows, TypingInANoteIsStoredByTheNextRowButton)

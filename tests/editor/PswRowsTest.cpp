@@ -36,7 +36,7 @@ TEST_F(PswRows, PlusAndMinusKeepRowsAndCellsPaired)
         EXPECT_EQ(Rows(), s.after);
         EXPECT_EQ(Cells(Shown().Psws, Shown().PswsId), s.after);
         ExpectNumbering(m.nEFPsw.size(), m.nBBMPsw, m.nEFPsw, m.nEFPswId, m.nBBPPsw, m.nBBCPsw);
-        EXPECT_EQ(Shown().DateModification.StrOriginal != kModified, s.dateStamped);
+        EXPECT_EQ(Shown().DateModification.StrOriginal() != kModified, s.dateStamped);
     }
     EXPECT_EQ(m.nEFPsw[1]->Kind, 0x57u);
     EXPECT_EQ(m.nEFPsw[1]->echoMode(), QLineEdit::Password);
@@ -64,7 +64,7 @@ TEST_F(PswRows, CopyPutsTheCurrentTextInClearAndLeavesTheFieldAsItWas)
     ASSERT_TRUE(m.NoteHasChanged);
     m.nBBCPsw[1]->click();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "typed");
-    EXPECT_EQ(Shown().Psws[1].StrOriginal, "third");
+    EXPECT_EQ(Shown().Psws[1].StrOriginal(), "third");
     EXPECT_TRUE(m.NoteHasChanged);
 }
 

@@ -58,7 +58,7 @@ protected:
     {
         Pairs out;
         for (qsizetype k = 0; k < qMax(a.size(), b.size()); ++k)
-            out.append({k < a.size() ? a[k].StrOriginal : "<none>", k < b.size() ? b[k].StrOriginal : "<none>"});
+            out.append({k < a.size() ? a[k].StrOriginal() : "<none>", k < b.size() ? b[k].StrOriginal() : "<none>"});
         return out;
     }
 

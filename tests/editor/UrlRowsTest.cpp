@@ -38,7 +38,7 @@ TEST_F(UrlRows, PlusAndMinusKeepRowsAndCellsPaired)
         EXPECT_EQ(Rows(), s.after);
         EXPECT_EQ(Cells(Shown().Urls, Shown().UrlsId), s.after);
         ExpectNumbering(m.nEFUrl.size(), m.nBBMUrl, m.nEFUrl, m.nEFUrlId, m.nBBPUrl, m.nBBWUrl);
-        EXPECT_EQ(Shown().DateModification.StrOriginal != kModified, s.dateStamped);
+        EXPECT_EQ(Shown().DateModification.StrOriginal() != kModified, s.dateStamped);
     }
     EXPECT_EQ(m.nEFUrlId[1]->Kind, 0x53u);
     EXPECT_EQ(m.nEFUrl[1]->Kind, 0x5Bu);

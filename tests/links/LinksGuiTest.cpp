@@ -73,8 +73,8 @@ TEST_F(Links, LocateWithShiftChoosesAFolder)
     const QString folder = QDir(dir.path()).absolutePath() + "/";
     EXPECT_EQ(m.nStrPath[1]->text(), folder);
     EXPECT_EQ(m.nEFDoc[1]->Text(), QDir(dir.path()).dirName());
-    EXPECT_EQ(Shown().DocsPath[1].StrOriginal, folder);
-    EXPECT_EQ(Shown().Docs[1].StrOriginal, QDir(dir.path()).dirName());
+    EXPECT_EQ(Shown().DocsPath[1].StrOriginal(), folder);
+    EXPECT_EQ(Shown().Docs[1].StrOriginal(), QDir(dir.path()).dirName());
     EXPECT_TRUE(app().SomeThingHasChanged);
     EXPECT_FALSE(m.NoteHasChanged);
     // Shown again: a title without this computer's name is read-only.

@@ -108,7 +108,7 @@ TEST(CellCipher, RoundTripsAndFraming)
         BinaryStream again(out.Data());
         TCryptedString back;
         ASSERT_TRUE(back.ReadAndDecrypt(again));
-        EXPECT_EQ(back.StrOriginal, t);
+        EXPECT_EQ(back.StrOriginal(), t);
     }
 }
 
@@ -125,13 +125,13 @@ TEST(CellCipher, NoCipherBytesOrNoKeyGiveTheEmptyText)
 {
     TCryptedString cell;
     cell.DecryptString(QByteArray()); // no cipher object yet: unchanged
-    EXPECT_EQ(cell.StrOriginal, QString());
+    EXPECT_EQ(cell.StrOriginal(), QString());
     EXPECT_TRUE(TCryptedString(QStringLiteral("x")).CryptString().isEmpty());
 
     CryptModule::KeyCiphers(QStringLiteral("key"));
     BinaryStream zero(fromHex("00000000"));
     ASSERT_TRUE(cell.ReadAndDecrypt(zero));
-    EXPECT_EQ(cell.StrOriginal, QString());
+    EXPECT_EQ(cell.StrOriginal(), QString());
 }
 
 TEST(CellCipher, LengthPrefixRules)
@@ -163,7 +163,7 @@ TEST(PlainCell, Framing)
 TEST(PlainCell, SetReplacesWhatMacRomanLacks)
 {
     TCryptedString c(QStringLiteral("a\u4e2db"));
-    EXPECT_EQ(c.StrOriginal, QStringLiteral("a?b"));
+    EXPECT_EQ(c.StrOriginal(), QStringLiteral("a?b"));
 }
 
 TEST(EncryptZep, RoundTripAndKeyStaysHidden)

@@ -48,9 +48,9 @@ TRecord fullRecord()
 
 void expectSameTexts(const TRecord& a, const TRecord& b)
 {
-    EXPECT_EQ(a.Subject.StrOriginal, b.Subject.StrOriginal);
-    EXPECT_EQ(a.DateCreation.StrOriginal, b.DateCreation.StrOriginal);
-    EXPECT_EQ(a.DateModification.StrOriginal, b.DateModification.StrOriginal);
+    EXPECT_EQ(a.Subject.StrOriginal(), b.Subject.StrOriginal());
+    EXPECT_EQ(a.DateCreation.StrOriginal(), b.DateCreation.StrOriginal());
+    EXPECT_EQ(a.DateModification.StrOriginal(), b.DateModification.StrOriginal());
     EXPECT_EQ(texts(a.Notes), texts(b.Notes));
     EXPECT_EQ(texts(a.Docs), texts(b.Docs));
     EXPECT_EQ(texts(a.DocsPath), texts(b.DocsPath));
@@ -64,7 +64,7 @@ QStringList subjects(const NotebookData& d)
 {
     QStringList out;
     for (const TRecord& r : d.MyRecord)
-        out.append(r.Subject.StrOriginal);
+        out.append(r.Subject.StrOriginal());
     return out;
 }
 
@@ -217,19 +217,19 @@ TEST(NotebookFile, OlderLayoutAndTheNameChoosesThePlainLayout)
     ASSERT_EQ(older.Extension, QStringLiteral(".ref"));
     ASSERT_EQ(read(bytes, older), ReadResult::Ok);
     const TRecord& o = older.MyRecord.at(0);
-    EXPECT_EQ(o.Subject.StrOriginal, QStringLiteral("Subject"));
+    EXPECT_EQ(o.Subject.StrOriginal(), QStringLiteral("Subject"));
     EXPECT_EQ(texts(o.Psws), QStringList({"secret"}));
     EXPECT_EQ(texts(o.PswsId), QStringList({"label"}));
     EXPECT_TRUE(o.Notes.isEmpty() && o.Docs.isEmpty() && o.Urls.isEmpty());
-    EXPECT_EQ(o.DateCreation.StrOriginal, kMark);
-    EXPECT_FALSE(o.DateModification.StrOriginal.isEmpty());
-    EXPECT_NE(o.DateModification.StrOriginal, kMark);
+    EXPECT_EQ(o.DateCreation.StrOriginal(), kMark);
+    EXPECT_FALSE(o.DateModification.StrOriginal().isEmpty());
+    EXPECT_NE(o.DateModification.StrOriginal(), kMark);
 
     NotebookData current;
     current.Extension = TamsaNotes::ExtensionFromName(QStringLiteral("notes.bef"), QStringLiteral(".ref"));
     ASSERT_EQ(read(bytes, current), ReadResult::Ok);
     const TRecord& c = current.MyRecord.at(0);
-    EXPECT_EQ(c.Subject.StrOriginal, QString());
+    EXPECT_EQ(c.Subject.StrOriginal(), QString());
     EXPECT_EQ(texts(c.Notes), QStringList({"Subject", "drop"}));
     EXPECT_EQ(texts(c.Docs), QStringList({"secret"}));
     EXPECT_TRUE(c.Psws.isEmpty());
@@ -378,8 +378,8 @@ TEST(ForeignNotebooks, PrivateOpensWithItsPasswordAndKeepsItsMarker)
     ASSERT_EQ(subjects(d), QStringList({"Banque Populaire", "Voiture", "\u00c9coles"}));
 
     const TRecord& bank = d.MyRecord[0];
-    EXPECT_EQ(bank.DateCreation.StrOriginal, QStringLiteral("12/3/2009 18:04:11"));
-    EXPECT_EQ(bank.DateModification.StrOriginal, QStringLiteral("2/1/2011 09:15:42"));
+    EXPECT_EQ(bank.DateCreation.StrOriginal(), QStringLiteral("12/3/2009 18:04:11"));
+    EXPECT_EQ(bank.DateModification.StrOriginal(), QStringLiteral("2/1/2011 09:15:42"));
     EXPECT_EQ(texts(bank.Notes), QStringList({QStringLiteral("Agence: rue de la R\u00e9publique"),
                                               QStringLiteral("Conseiller: Mme Lef\u00e8vre\rT\u00e9l. 01 23 45 67 89")}));
     EXPECT_EQ(texts(bank.Docs), QStringList({QStringLiteral("Relev\u00e9s"), QStringLiteral("CV")}));
@@ -409,7 +409,7 @@ TEST(ForeignNotebooks, PrivateOpensWithItsPasswordAndKeepsItsMarker)
     ASSERT_TRUE(TCryptedString::ReadBinCrypted(s, markerCipher));
     TCryptedString marker;
     marker.DecryptString(markerCipher);
-    EXPECT_EQ(marker.StrOriginal, QStringLiteral("Phrase from another writer"));
+    EXPECT_EQ(marker.StrOriginal(), QStringLiteral("Phrase from another writer"));
     NotebookData reread;
     ASSERT_EQ(read(again, reread, password), ReadResult::Ok);
     EXPECT_EQ(subjects(reread), subjects(d));
@@ -422,7 +422,7 @@ TEST(ForeignNotebooks, PrivateOpensWithItsPasswordAndKeepsItsMarker)
     o.Read(12);
     ASSERT_TRUE(TCryptedString::ReadBinCrypted(o, markerCipher));
     marker.DecryptString(markerCipher);
-    EXPECT_EQ(marker.StrOriginal, QLatin1String(CryptModule::kMarkerPhrase));
+    EXPECT_EQ(marker.StrOriginal(), QLatin1String(CryptModule::kMarkerPhrase));
 }
 
 TEST(ForeignNotebooks, PublicWithBackslashPaths)
@@ -445,8 +445,8 @@ TEST(ForeignNotebooks, OlderLayout)
     ASSERT_EQ(read(sharedFixture("foreign-older.ref"), d), ReadResult::Ok);
     ASSERT_EQ(subjects(d), QStringList({"Banque Populaire", "Voiture"}));
     const TRecord& bank = d.MyRecord[0];
-    EXPECT_EQ(bank.DateCreation.StrOriginal, QStringLiteral("12/3/2009 18:04:11"));
-    EXPECT_NE(bank.DateModification.StrOriginal, bank.DateCreation.StrOriginal);
+    EXPECT_EQ(bank.DateCreation.StrOriginal(), QStringLiteral("12/3/2009 18:04:11"));
+    EXPECT_NE(bank.DateModification.StrOriginal(), bank.DateCreation.StrOriginal());
     EXPECT_EQ(texts(bank.Notes), QStringList({QStringLiteral("Agence: rue de la R\u00e9publique"),
                                               QStringLiteral("Conseiller: Mme Lef\u00e8vre\rT\u00e9l. 01 23 45 67 89")}));
     EXPECT_EQ(texts(bank.DocsPath), QStringList({QStringLiteral("@Docs@Banque:relev\u00e9s 2010.pdf"),

@@ -66,7 +66,7 @@ inline QStringList texts(const QList<TCryptedString>& list)
 {
     QStringList out;
     for (const TCryptedString& c : list)
-        out.append(c.StrOriginal);
+        out.append(c.StrOriginal());
     return out;
 }
 

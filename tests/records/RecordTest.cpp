@@ -10,13 +10,13 @@ TEST(Record, InitGivesBothDatesAndOneEmptyEntryPerList)
 {
     TRecord r;
     r.Init();
-    EXPECT_FALSE(r.DateCreation.StrOriginal.isEmpty());
-    EXPECT_EQ(r.DateCreation.StrOriginal, r.DateModification.StrOriginal);
+    EXPECT_FALSE(r.DateCreation.StrOriginal().isEmpty());
+    EXPECT_EQ(r.DateCreation.StrOriginal(), r.DateModification.StrOriginal());
     for (const QList<TCryptedString>* list : {&r.Notes, &r.Docs, &r.DocsPath, &r.Urls, &r.UrlsId, &r.Psws, &r.PswsId}) {
         ASSERT_EQ(list->size(), 1);
-        EXPECT_TRUE(list->at(0).StrOriginal.isEmpty());
+        EXPECT_TRUE(list->at(0).StrOriginal().isEmpty());
     }
-    EXPECT_TRUE(r.Subject.StrOriginal.isEmpty());
+    EXPECT_TRUE(r.Subject.StrOriginal().isEmpty());
 }
 
 TEST(Record, CopyFromIsDeepAndKeepsDatesAndOrder)
@@ -32,13 +32,13 @@ TEST(Record, CopyFromIsDeepAndKeepsDatesAndOrder)
     EXPECT_EQ(texts(copy.DocsPath), QStringList({"/a", "/b", "/c"}));
     EXPECT_TRUE(copy.Notes.isEmpty());
     EXPECT_TRUE(copy.Urls.isEmpty() && copy.UrlsId.isEmpty() && copy.Psws.isEmpty() && copy.PswsId.isEmpty());
-    EXPECT_EQ(copy.DateCreation.StrOriginal, QStringLiteral("1/2/03 04:05:06"));
-    EXPECT_EQ(copy.DateModification.StrOriginal, QStringLiteral("2/2/03 04:05:06"));
+    EXPECT_EQ(copy.DateCreation.StrOriginal(), QStringLiteral("1/2/03 04:05:06"));
+    EXPECT_EQ(copy.DateModification.StrOriginal(), QStringLiteral("2/2/03 04:05:06"));
 
     copy.Docs[0].Set(QStringLiteral("changed"));
     copy.Subject.Set(QStringLiteral("other"));
-    EXPECT_EQ(src.Docs[0].StrOriginal, QStringLiteral("a"));
-    EXPECT_EQ(src.Subject.StrOriginal, QStringLiteral("Subject"));
+    EXPECT_EQ(src.Docs[0].StrOriginal(), QStringLiteral("a"));
+    EXPECT_EQ(src.Subject.StrOriginal(), QStringLiteral("Subject"));
 }
 
 TEST(Record, CopyFromEvensOutPairedListsOfDifferentLength)
