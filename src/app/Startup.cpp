@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/App.h"
+#include "app/DocumentHandOver.h"
 #include "app/Guard.h"
 #include "app/MainMenuBar.h"
 #include "app/MyFiles.h"
@@ -29,7 +30,29 @@ int RunProgram(int argc, char** argv)
         && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     _Startup(argc, argv);
-    QTimer::singleShot(0, &app(), [] { guarded([] { app().Event_Open(); }); });
+    const QStringList paths = DocumentHandOver::AbsolutePaths(QCoreApplication::arguments().mid(1));
+    DocumentHandOver handOver(DocumentHandOver::DefaultServerName());
+    if (handOver.HandToRunningProgram(paths)) {
+        delete &app();
+        return 0;
+    }
+    handOver.Listen();
+    handOver.Enqueue(paths);
+    QTimer::singleShot(0, &app(), [&handOver] {
+        guarded([] { app().Event_Open(); });
+        handOver.SetReceivers(
+            [](const QString& path) {
+                guarded([&path] {
+                    if (const auto item = FolderItem::FromPath(path))
+                        app().Event_OpenDocument(*item);
+                });
+            },
+            [] {
+                mw().show();
+                mw().raise();
+                mw().activateWindow();
+            });
+    });
     const int code = App::exec();
     delete &app();
     return code;

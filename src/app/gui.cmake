@@ -5,4 +5,5 @@ target_sources(zeph_gui PRIVATE
   app/MainMenuBar.h app/MainMenuBar.cpp
   app/MenuHandlers.cpp
   app/AboutDlg.h app/AboutDlg.cpp
-  app/Startup.h app/Startup.cpp)
+  app/Startup.h app/Startup.cpp
+  app/DocumentHandOver.h app/DocumentHandOver.cpp)

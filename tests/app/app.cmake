@@ -1,5 +1,6 @@
 zeph_add_test(test_helpers CORE app/HelpersTest.cpp)
-zeph_add_test(test_shell GUI app/MenuBarTest.cpp app/MenuHandlersTest.cpp app/CheckFileErrorTest.cpp app/AppTest.cpp)
+zeph_add_test(test_shell GUI app/MenuBarTest.cpp app/MenuHandlersTest.cpp app/CheckFileErrorTest.cpp app/AppTest.cpp
+  app/HandOverTest.cpp)
 
 # The core library must not reach the widgets: this probe must fail to build.
 add_library(core_widget_probe OBJECT EXCLUDE_FROM_ALL app/CoreWidgetProbe.cpp)
