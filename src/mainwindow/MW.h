@@ -261,6 +261,14 @@ public:
     bool SaveBin();
     bool SaveAsBin();
     void OpenBin();
+    void OpenThisFile(const FolderItem& file);
+    void OpenAnotherFile();
+    // Stores pending edits and offers to save a changed notebook; false when the caller must
+    // stop (cancelled, or the save did not complete).
+    bool SaveIfChanged();
+    // The only writer and reader of notebook files in the window.
+    bool SaveBinData(const FolderItem& file);
+    void ReadBinData(const FolderItem& file);
     void DoInitDataSet(bool newNotebook);
     void InitData();
 

@@ -18,6 +18,23 @@ bool MW::SaveAsBin()
 
 void MW::OpenBin() {}
 
+void MW::OpenThisFile(const FolderItem&) {}
+
+void MW::OpenAnotherFile() {}
+
+bool MW::SaveIfChanged()
+{
+    StoreInMyRecord();
+    return true;
+}
+
+bool MW::SaveBinData(const FolderItem&)
+{
+    return false;
+}
+
+void MW::ReadBinData(const FolderItem&) {}
+
 void MW::DoInitDataSet(bool) {}
 
 void MW::DoChangePsw() {}
