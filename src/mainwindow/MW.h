@@ -273,6 +273,10 @@ public:
     void InitData();
 
     // Passwords.
+    void CheckCrypt();
+    bool DoGetPsw(const QString& fileName);
+    void SetPassWord(const QString& psw);
+    void DoNewPassWord();
     void DoChangePsw();
     void DoPublicPrivate();
 

@@ -15,4 +15,38 @@ inline QString StrBadPsw = QStringLiteral("This was a wrong password. Try again 
 inline QString StrBadPswLastChance = QStringLiteral("This was a wrong password. Last chance, try again ?");
 inline QString StrWarningForPublic = QStringLiteral("The file is crypted, do you want really make the files public ?");
 
+// The password dialog's own texts and its Other file caption, by language.
+struct PswDlgTexts {
+    QString StrShowPsw;
+    QString StrHidePsw;
+    QString StrEnterPsw;
+    QString StrPswConfirm;
+    QString StrPswOld;
+    QString StrEnterNewPsw;
+    QString StrPswChange;
+    QString PBOther;
+};
+
+inline const PswDlgTexts PswDlgEnglish{
+    QStringLiteral("Show password"),
+    QStringLiteral("Hide passord"),
+    QStringLiteral("Enter your password"),
+    QStringLiteral("Confirm your password"),
+    QStringLiteral("Enter the old password"),
+    QStringLiteral("Enter your new password"),
+    QStringLiteral("Password change"),
+    QStringLiteral("Other file..."),
+};
+
+inline const PswDlgTexts PswDlgFrench{
+    QStringLiteral("Afficher le mot de passe"),
+    QStringLiteral("Cacher le mot de passe"),
+    QStringLiteral("Tapez votre mot de passe"),
+    QStringLiteral("Confirmez votre mot de passe"),
+    QStringLiteral("Tapez l'ancien mot de passe"),
+    QStringLiteral("Tapez votre nouveau mot de passe"),
+    QStringLiteral("Changement de mot de passe"),
+    QStringLiteral("Autre fichier..."),
+};
+
 } // namespace CryptModule

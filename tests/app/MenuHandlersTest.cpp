@@ -39,6 +39,9 @@ TEST(MenuHandlers, TwentyNamesInOrderAndTheirResults)
         EXPECT_EQ(handlers[i].first, table[i].name) << i;
 
     testModal().OnShowModal("AboutDlg", [](QWidget* w) { w->findChild<QPushButton*>("PBOk")->click(); });
+    // Change password, then make private: both ask in the password dialog.
+    for (int i = 0; i < 2; ++i)
+        testModal().OnShowModal("PswDlg", [](QWidget* w) { w->findChild<QPushButton*>("PBCancel")->click(); });
     testModal().AnswerMsgBox(); // the merge asks for a selected notebook
     for (const Row& r : table)
         EXPECT_EQ(app().RunMenuHandler(r.name), r.result) << r.name;
