@@ -3,8 +3,10 @@
 #include "app/Colors.h"
 #include "app/Guard.h"
 #include "app/MainMenuBar.h"
+#include "app/Res.h"
 #include "app/TamsaBasic.h"
 #include "app/Utilites_100.h"
+#include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
 #include "platform/Errors.h"
 #include "platform/MacRoman.h"
@@ -87,6 +89,9 @@ void App::Event_Open()
     ReadPreferences();
     mw().SetMarksColors();
     mw().InitData();
+    // The change marks: nothing has changed yet.
+    mw().BBHasChanged->SetIcon(Res::IconeUntouch20x20());
+    mw().BBDocHasChanged->SetIcon(Res::IconeUntouch20x20());
     StartAppli();
 }
 

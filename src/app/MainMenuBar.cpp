@@ -153,12 +153,14 @@ QMenu* MainMenuBar::AddMenu(const QString& name, const QString& caption)
 
 QAction* MainMenuBar::MakeItem(const QString& name, Kind kind, const QString& caption, const QString& shortcut)
 {
-    auto* a = new QAction(caption, this);
+    auto* a = new QAction(this);
     a->setObjectName(name);
     a->setProperty(kKindProperty, int(kind));
     if (kind == Kind::Separator) {
+        // A line only: the style would draw a separator's caption beside it.
         a->setSeparator(true);
     } else {
+        a->setText(caption);
         a->setProperty(kShortcutProperty, shortcut);
         if (!shortcut.isEmpty()) {
             a->setShortcut(toKeySequence(shortcut));

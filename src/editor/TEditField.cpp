@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 
 namespace {
@@ -102,7 +103,14 @@ void TEditField::SetMultiline(bool multiline)
 
 void TEditField::Set(const QString& s)
 {
+    // A new text starts new paragraphs: they take the field's alignment.
+    const Qt::Alignment kept = document()->firstBlock().blockFormat().alignment();
     setPlainText(MacRoman::sanitize(s));
+    QTextBlockFormat aligned;
+    aligned.setAlignment(kept);
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(aligned);
     InitialMode = Kind;
     PswKind = false;
     UrlActivated = true;
@@ -247,8 +255,14 @@ void TEditField::keyPressEvent(QKeyEvent* e)
 void TEditField::focusInEvent(QFocusEvent* e)
 {
     QTextEdit::focusInEvent(e);
-    guarded([this] {
-        Event_GotFocus();
+    // Only a move into the field selects; the focus coming back from a menu, a popup or
+    // another window leaves the text and the caret as they were.
+    const Qt::FocusReason r = e->reason();
+    const bool movedHere = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason
+                           || r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason;
+    guarded([this, movedHere] {
+        if (movedHere)
+            Event_GotFocus();
         Event_EnableMenuItems();
     });
 }
@@ -256,6 +270,10 @@ void TEditField::focusInEvent(QFocusEvent* e)
 void TEditField::focusOutEvent(QFocusEvent* e)
 {
     QTextEdit::focusOutEvent(e);
+    // A menu opening over the field, or the menu bar taking the keys, keeps the items as
+    // the field set them.
+    if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::MenuBarFocusReason)
+        return;
     // Other controls find the Edit items as the program left them.
     guarded([] {
         for (const char* name : {"EditCut", "EditPaste", "EditUndo"})

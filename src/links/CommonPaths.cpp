@@ -2,6 +2,8 @@
 
 QString CommonPathsModule::JoinPath(const QString& folder, const QString& rest)
 {
+    if (rest.isEmpty())
+        return folder; // the folder itself, as the table holds it
     qsizetype end = folder.size();
     while (end > 0 && folder[end - 1] == u'/')
         --end;

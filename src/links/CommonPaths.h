@@ -32,7 +32,7 @@ QString SetCommonPath(const QString& path);
 // Local form of a path in token form: the first entry whose token begins the path gives its
 // folder, joined to the rest with exactly one "/"; other paths stay unchanged.
 QString GetCommonPath(const QString& path);
-// folder + "/" + rest, with exactly one "/" where they meet.
+// folder + "/" + rest, with exactly one "/" where they meet; the folder alone when rest is empty.
 QString JoinPath(const QString& folder, const QString& rest);
 // The text between the first two "@"; empty when there are fewer than two.
 QString GetTheCommonPathName(const QString& path);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/TamsaBasic.h"
 #include "platform/FolderItem.h"
+#include "records/TPsw.h"
 #include "records/TRecord.h"
 
 #include <QColor>
@@ -69,12 +71,15 @@ public:
     QString CurrentFileName;
     bool CryptageActif = false;
     QString LastUpdateMark;
-    qint32 ComputerSourceID = 0;
+    qint32 ComputerSourceID = TamsaBasic::RuningOS; // path convention of the file read last
     bool fileRead = false;
     bool fileWasCrypted = false;
     bool LoadingNow = false;
     bool NoteConstruction = false;
     QString Extension;
+    // Another writer's marker phrase the open notebook was read with, hidden; the next save
+    // writes it back. Empty: ours.
+    TPsw Marker;
     qint32 SMarging = 20;
     qint32 HeightDates = 0;
     bool Debug = false;

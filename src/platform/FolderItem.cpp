@@ -85,24 +85,25 @@ bool FolderItem::Delete()
 
 qint32 FolderItem::CodeFromErrno(int err, bool forWrite)
 {
+    // Each cause gets the code whose message names it, or the nearest one.
     switch (err) {
     case 0:
         return NoError;
     case ENOENT:
+    case ENOTDIR: // a file on the way is not a folder: nothing there
         return forWrite ? DestDoesNotExist : FileNotFound;
-    case ENOTDIR:
-        return DestDoesNotExist;
+    case EISDIR: // a folder where a file was expected: no such file, or a name taken
+        return forWrite ? InvalidName : FileNotFound;
     case EACCES:
     case EPERM:
-    case EROFS:
+    case EROFS:  // the disk refuses every write
+    case ENOSPC: // the disk or the quota refuses more data
+    case EDQUOT:
         return AccessDenied;
     case ENOMEM:
-    case ENOSPC:
-    case EDQUOT:
         return NotEnoughMemory;
     case EBUSY:
     case ETXTBSY:
-    case EISDIR:
         return FileInUse;
     case ENAMETOOLONG:
     case EINVAL:

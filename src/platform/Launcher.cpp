@@ -1,6 +1,7 @@
 #include "platform/Launcher.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -24,12 +25,22 @@ std::unique_ptr<Launcher> setLauncher(std::unique_ptr<Launcher> l)
     return previous;
 }
 
-bool DesktopLauncher::OpenFile(const QString& absolutePath)
+bool RunsAsProgram(const QString& absolutePath)
 {
     const QFileInfo info(absolutePath);
-    // An executable file (not a folder) is a program: start it directly.
-    if (info.isFile() && info.isExecutable())
-        return QProcess::startDetached(info.absoluteFilePath(), {});
+    if (!info.isFile() || !info.isExecutable())
+        return false;
+    QFile f(absolutePath);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = f.read(4);
+    return head == QByteArrayLiteral("\x7f" "ELF") || head.startsWith("#!");
+}
+
+bool DesktopLauncher::OpenFile(const QString& absolutePath)
+{
+    if (RunsAsProgram(absolutePath))
+        return QProcess::startDetached(QFileInfo(absolutePath).absoluteFilePath(), {});
     return QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
 }
 

@@ -16,6 +16,11 @@ public:
 };
 
 Launcher& launcher();
+
+// Whether opening the file runs it as a program: an executable ELF binary or "#!" script.
+// Every other file, whatever its execute bit (all files on vfat, NTFS or SMB mounts carry
+// it), opens with the desktop's handler for its type.
+bool RunsAsProgram(const QString& absolutePath);
 std::unique_ptr<Launcher> setLauncher(std::unique_ptr<Launcher> l);
 
 class DesktopLauncher : public Launcher {

@@ -2,6 +2,7 @@
 #include "app/Colors.h"
 #include "app/MainMenuBar.h"
 #include "app/MyFiles.h"
+#include "app/Res.h"
 #include "app/Shell.h"
 #include "app/TamsaBasic.h"
 #include "links/Drawer.h"
@@ -13,16 +14,20 @@
 
 #include <QAction>
 #include <QSignalSpy>
+#include <QTextBlock>
 #include <QTimer>
 #include <gtest/gtest.h>
 
-TEST(App, StateBeforeTheOpenEvent)
+// The bare objects of _Startup: the test main leaves the open event to the test.
+TEST(BeforeOpen, AppState)
 {
     EXPECT_FALSE(app().SomeThingHasChanged);
     EXPECT_EQ(app().PrefVersion, 1);
     EXPECT_FALSE(app().AppOn);
     EXPECT_FALSE(TamsaBasic::CanReadWritePrefs);
     EXPECT_EQ(TamsaBasic::RuningOS, 123456789);
+    EXPECT_EQ(mw().ComputerSourceID, 123456789);
+    EXPECT_TRUE(mw().Marker.Str.isEmpty());
     EXPECT_EQ(TamsaNotes::ACollection.size() - 1, -1);
     EXPECT_EQ(TamsaNotes::filesOnDrawers.size() - 1, -1);
     EXPECT_FALSE(TamsaNotes::ImmediatStop);
@@ -31,9 +36,9 @@ TEST(App, StateBeforeTheOpenEvent)
     EXPECT_FALSE(mw().isVisible());
 }
 
+// The program as the test main started it.
 TEST(App, StateAfterTheOpenEvent)
 {
-    app().Event_Open();
     EXPECT_EQ(app().PreferencesFileName, "MacPrefsZephlorium.txt");
     EXPECT_EQ(app().PrefVersion, 16);
     EXPECT_DOUBLE_EQ(app().Scale, 109.0 / 500);
@@ -57,6 +62,14 @@ TEST(App, StateAfterTheOpenEvent)
     EXPECT_FALSE(mw().SaisieLocked);
     EXPECT_EQ(mw().Extension, ".bef");
     EXPECT_FALSE(app().SomeThingHasChanged);
+    // Nothing has changed yet: both change marks show the untouched picture.
+    EXPECT_EQ(mw().BBHasChanged->Icon(), Res::IconeUntouch20x20());
+    EXPECT_EQ(mw().BBDocHasChanged->Icon(), Res::IconeUntouch20x20());
+    ASSERT_NE(Res::IconeUntouch20x20(), nullptr);
+    // The subject keeps its centred look after start-up filled it.
+    EXPECT_EQ(mw().SubjectTitle->document()->firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+              Qt::AlignHCenter);
+    EXPECT_EQ(mw().ComputerSourceID, 123456789);
 }
 
 TEST(App, OppositeColor)

@@ -3,7 +3,9 @@
 #include "support/ScriptedModal.h"
 #include "support/TempHome.h"
 
+#include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,6 +55,37 @@ TEST(CheckFileError, EveryCode)
     EXPECT_TRUE(ok);
 }
 
+// What the user reads for each failure of the system, reading or writing.
+TEST(CheckFileError, ReasonsOfSystemFailures)
+{
+    struct Case {
+        int err;
+        bool write;
+        const char* text;
+    };
+    const Case cases[] = {
+        {ENOENT, false, "Notes.bef: File not found"},
+        {ENOENT, true, "Notes.bef: Destination does not exist"},
+        {ENOTDIR, false, "Notes.bef: File not found"},
+        {ENOTDIR, true, "Notes.bef: Destination does not exist"},
+        {EISDIR, false, "Notes.bef: File not found"},
+        {EISDIR, true, "Notes.bef: Invalid name"},
+        {EACCES, false, "Notes.bef: Access denied"},
+        {EPERM, true, "Notes.bef: Access denied"},
+        {EROFS, true, "Notes.bef: Access denied"},
+        {ENOSPC, true, "Notes.bef: Access denied"},
+        {EDQUOT, true, "Notes.bef: Access denied"},
+        {ENOMEM, false, "Notes.bef: Out of memory"},
+        {EBUSY, true, "Notes.bef: File in use"},
+        {ETXTBSY, true, "Notes.bef: File in use"},
+        {ENAMETOOLONG, true, "Notes.bef: Invalid name"},
+        {EIO, true, "Notes.bef: Unknown error I/O  (1005)."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(messageFor(FolderItem::CodeFromErrno(c.err, c.write)), c.text) << c.err << (c.write ? " write" : " read");
+    EXPECT_EQ(messageFor(FolderItem::CodeFromErrno(0, true)), "");
+}
+
 TEST(CheckFileError, CodesOfRealFailures)
 {
     auto missing = FolderItem::FromPath(tempHome().Path() + "gone.bef");
@@ -60,6 +93,17 @@ TEST(CheckFileError, CodesOfRealFailures)
     testModal().AnswerMsgBox();
     EXPECT_FALSE(app().CheckFileError(*missing));
     EXPECT_EQ(testModal().Prompts().last().text, "gone.bef: File not found");
+    // A folder read as a file, and a file taken for a folder on the way.
+    const QString plain = tempHome().Path() + "plain.bef";
+    QFile p(plain);
+    ASSERT_TRUE(p.open(QIODevice::WriteOnly));
+    p.close();
+    for (const QString& path : {tempHome().Path() + "folder.bef/", plain + "/inner.bef"}) {
+        QDir().mkpath(tempHome().Path() + "folder.bef");
+        auto item = FolderItem::FromPath(path);
+        EXPECT_FALSE(BinaryStream::Open(*item));
+        EXPECT_EQ(messageFor(item->LastErrorCode), "Notes.bef: File not found") << path.toStdString();
+    }
 
     // A file without read permission, read by an unprivileged user (root reads anything).
     const QString locked = tempHome().Path() + "locked.bef";

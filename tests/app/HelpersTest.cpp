@@ -2,6 +2,8 @@
 #include "app/Utilites_100.h"
 
 #include <QRegularExpression>
+#include <QDateTime>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 TEST(Helpers, FormatIntegerGroupsByThree)
@@ -35,13 +37,25 @@ TEST(Helpers, FlagWords)
 
 TEST(Helpers, DateAndTimeForms)
 {
-    const QString shortForm = Utilites_100::GetDateAndTime("short");
-    EXPECT_FALSE(shortForm.isEmpty());
-    EXPECT_EQ(Utilites_100::GetDateAndTime("Short").section(' ', 0, 0), shortForm.section(' ', 0, 0));
-    // Date, one blank, the time with its seconds.
-    EXPECT_TRUE(QRegularExpression(R"(\d{1,2}:\d{2}:\d{2})").match(shortForm).hasMatch()) << shortForm.toStdString();
-    EXPECT_FALSE(Utilites_100::GetDateAndTime("LONG").isEmpty());
-    EXPECT_NE(Utilites_100::GetDateAndTime("LONG"), shortForm);
+    // The whole text: the date, one blank, the time with its seconds, and no time zone after it.
+    const QRegularExpression form(R"(^(.+) \d{1,2}:(\d{2}):(\d{2})(?: ?[AaPp]\.?[Mm]\.?)?$)");
+    const QLocale loc = QLocale::system();
+    const std::pair<const char*, QLocale::FormatType> cases[] = {
+        {"SHORT", QLocale::ShortFormat}, {"short", QLocale::ShortFormat},
+        {"Short", QLocale::ShortFormat}, {"LONG", QLocale::LongFormat},
+    };
+    for (const auto& [name, dateForm] : cases) {
+        SCOPED_TRACE(name);
+        const QDateTime before = QDateTime::currentDateTime();
+        const QString text = Utilites_100::GetDateAndTime(name);
+        const QDateTime after = QDateTime::currentDateTime();
+        const QRegularExpressionMatch m = form.match(text);
+        ASSERT_TRUE(m.hasMatch()) << text.toStdString();
+        const QString minSec = m.captured(2) + ':' + m.captured(3);
+        EXPECT_TRUE(m.captured(1) == loc.toString(before.date(), dateForm)
+                    || m.captured(1) == loc.toString(after.date(), dateForm)) << text.toStdString();
+        EXPECT_TRUE(minSec == before.toString("mm:ss") || minSec == after.toString("mm:ss")) << text.toStdString();
+    }
     for (const char* other : {"", "medium", "SHORTER"})
         EXPECT_EQ(Utilites_100::GetDateAndTime(other), QString()) << other;
     EXPECT_EQ(Utilites_100::GetOSSeparator(), "/");

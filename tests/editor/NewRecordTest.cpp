@@ -128,6 +128,7 @@ TEST_F(NewRecord, AnEmptyNotebookGrowsToOneRecord)
     MW& m = mw();
     m.show();
     m.MyRecord.clear();
+    m.EmptyFieldLists();
     m.CurrentRecordIndex = 0;
     m.FormCreateNewRecord(0);
     ASSERT_EQ(m.MyRecord.size(), 1);

@@ -120,9 +120,10 @@ TEST_F(NoteRows, Geometry)
     ASSERT_EQ(m.RecordTop, 3);
     ASSERT_EQ(m.SubjectTitle->height(), 32);
     const int x = m.RecordLeft;
-    // Title at the top; the first band 2 x Spacing below it (unscrolled: value = RecordTop).
+    // Title at the top; the first band 2 x Spacing below it, and RecordTop lower still in a
+    // showing than where a scroll places it.
     EXPECT_EQ(m.SubjectTitle->geometry(), QRect(x + 3, 3, 352, 32));
-    const int t = 32 + 6;
+    const int t = 32 + 6 + 3;
     EXPECT_EQ(m.nEFNote[0]->geometry(), QRect(x + 3, t + 3, 352, 300));
     EXPECT_EQ(m.nBBPNote[0]->pos(), QPoint(x + 358, t + 143));
     EXPECT_EQ(m.nBBMNote[0]->pos(), QPoint(x + 379, t + 143));
@@ -140,8 +141,8 @@ TEST_F(NoteRows, Geometry)
     m.NoteHeight = 100;
     m.SetRecordLocation();
     EXPECT_EQ(m.nEFNote[0]->height(), 100);
-    EXPECT_EQ(m.nBBPNote[0]->y(), t + 3 + 40);
-    EXPECT_EQ(m.nBBMNote[0]->y(), t + 3 + 40);
+    EXPECT_EQ(m.nBBPNote[0]->y(), 32 + 6 + 3 + 40);
+    EXPECT_EQ(m.nBBMNote[0]->y(), 32 + 6 + 3 + 40);
 }
 
 TEST_F(NoteRows, ScrollingMovesTheWholeRecordByTheValue)
@@ -154,6 +155,7 @@ TEST_F(NoteRows, ScrollingMovesTheWholeRecordByTheValue)
             out << m.nEFNote[p]->y() << m.nBBPNote[p]->y() << m.nBBMNote[p]->y();
         return out;
     };
+    m.SetRecordLocation(); // placed at the scroll bar's value, as every scroll places it
     const QList<int> before = tops();
     for (int d : {1, 57, 400}) {
         m.MScrollbar->setValue(m.MScrollbar->minimum() + d);

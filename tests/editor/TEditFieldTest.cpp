@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 #include <QTextCursor>
 
@@ -194,6 +195,8 @@ TEST_F(TEditFieldTest, FocusSelectsTheWholeText)
     TEditField* f = Make(kSubject, false, QStringLiteral("topic"));
     host.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    // The window's activation gave the field the focus: take it away, then give it by code.
+    f->clearFocus();
     f->setFocus();
     ASSERT_TRUE(f->hasFocus());
     EXPECT_EQ(f->textCursor().selectedText(), QStringLiteral("topic"));
@@ -259,6 +262,88 @@ TEST_F(TEditFieldTest, EditMenuCutAndPasteFollowTheLock)
     bar->Item(QStringLiteral("EditUndo"))->trigger();
     EXPECT_EQ(f->toPlainText(), QStringLiteral("abc"));
     EXPECT_FALSE(mw().NoteHasChanged);
+}
+
+// The main window's first note, focused by a click, in the active window.
+TEditField* ClickedNote()
+{
+    MW& m = mw();
+    m.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&m));
+    TEditField* note = m.nEFNote.value(0);
+    EXPECT_TRUE(note && note->isVisible());
+    if (!note)
+        return nullptr;
+    QTest::mouseClick(note->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(QApplication::focusWidget(), note);
+    return note;
+}
+
+// Opens the Edit menu as the user does, by a click on its title in the menu bar.
+QMenu* OpenEditMenu()
+{
+    MainMenuBar* bar = app().MenuBar();
+    QMenu* edit = bar->Child(QStringLiteral("EditMenu"));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit->menuAction()).center());
+    EXPECT_TRUE(QTest::qWaitFor([edit] { return edit->isVisible(); }));
+    return edit;
+}
+
+// Closes the menu by a second click on its title.
+void CloseMenu(QMenu* menu)
+{
+    MainMenuBar* bar = app().MenuBar();
+    const QPoint title = bar->mapToGlobal(bar->actionGeometry(menu->menuAction()).center());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->mapFromGlobal(title));
+    EXPECT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
+}
+
+// Typing goes on where it stopped after a menu and a modal window took the focus.
+TEST_F(TEditFieldTest, FocusBackFromAMenuOrAWindowKeepsTheText)
+{
+    TEditField* note = ClickedNote();
+    ASSERT_TRUE(note);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Hello"));
+    ASSERT_EQ(note->Text(), QStringLiteral("Hello"));
+
+    CloseMenu(OpenEditMenu());
+    ASSERT_EQ(QApplication::focusWidget(), note);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" you"));
+    EXPECT_EQ(note->Text(), QStringLiteral("Hello you"));
+
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Zephlorium"), QStringLiteral("Saved."),
+                    QMessageBox::Ok, &mw());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&box] { return QApplication::activeWindow() == &box; }));
+    box.accept();
+    mw().activateWindow(); // as the window manager does when the box closes
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &mw(); }));
+    ASSERT_EQ(QApplication::focusWidget(), note);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Exclam);
+    EXPECT_EQ(note->Text(), QStringLiteral("Hello you!"));
+    EXPECT_TRUE(note->textCursor().selectedText().isEmpty());
+}
+
+// The Edit menu shown over a focused field: Cut, Paste and Undo follow the lock; Copy stays.
+TEST_F(TEditFieldTest, EditMenuShownOverAFieldFollowsTheLock)
+{
+    TEditField* note = ClickedNote();
+    ASSERT_TRUE(note);
+    QTest::keyClicks(note, QStringLiteral("some text"));
+    note->selectAll();
+    MainMenuBar* bar = app().MenuBar();
+    for (bool locked : {true, false, true}) {
+        SCOPED_TRACE(locked ? "locked" : "unlocked");
+        mw().SaisieLocked = locked;
+        QMenu* edit = OpenEditMenu();
+        for (const char* name : {"EditCut", "EditPaste", "EditUndo"})
+            EXPECT_EQ(bar->Item(QString::fromLatin1(name))->isEnabled(), !locked) << name;
+        EXPECT_TRUE(bar->Item(QStringLiteral("EditCopy"))->isEnabled());
+        CloseMenu(edit);
+    }
+    mw().SaisieLocked = false;
 }
 
 } // namespace

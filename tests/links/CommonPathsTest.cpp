@@ -52,6 +52,17 @@ TEST(CommonPaths, TokenForm)
         EXPECT_EQ(SetCommonPath(QString::fromUtf8(c.path)), QString::fromUtf8(c.stored)) << c.path;
 }
 
+// Written and read on this computer, a path comes back as it was, the folders themselves too.
+TEST(CommonPaths, RoundTrip)
+{
+    define({{"A", "/a/Doc/"}, {"B", "/b/Doc"}});
+    for (const char* path : {"/a/Doc", "/a/Doc/", "/a/Doc/x.pdf", "/b/Doc", "/b/Doc/", "/b/Doc/x.pdf", "/b/Docs"}) {
+        const QString p = QString::fromUtf8(path);
+        EXPECT_EQ(LocalPathFromFile(SetCommonPath(p), kSlashOS), p) << path;
+        EXPECT_EQ(GetCommonPath(SetCommonPath(p)), p) << path;
+    }
+}
+
 TEST(CommonPaths, LocalForm)
 {
     define({{"Docs", "/home/ann/Documents/"}, {"Docs", "/second/"}, {"Doc", "/a/Doc"}, {"", "/empty/"}});

@@ -190,3 +190,40 @@ TEST_F(Links, AMissingDocumentCanBeRelocated)
     EXPECT_EQ(Cells(Shown().Docs, Shown().DocsPath), Pairs({{"first", ""}, {"plans.pdf", file}}));
     EXPECT_TRUE(testLauncher().Calls.isEmpty());
 }
+
+// Every file on a vfat, NTFS or SMB mount carries the execute bit: only real programs run.
+TEST_F(Links, OnlyProgramsRunWhateverTheExecuteBit)
+{
+    MW& m = mw();
+    struct Case {
+        const char* name;
+        QByteArray content;
+        bool executable;
+        const char* opened; // what the launcher was asked for
+    };
+    const Case cases[] = {
+        {"report.pdf", QByteArray("%PDF-1.4\n%\xe2\xe3\n"), true, "file"},
+        {"tool.sh", QByteArray("#!/bin/sh\nexit 0\n"), true, "program"},
+        {"tool", QByteArray("\x7f" "ELF\x02\x01\x01", 7), true, "program"},
+        {"script.sh", QByteArray("#!/bin/sh\nexit 0\n"), false, "file"},
+        {"empty", QByteArray(), true, "file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromUtf8(c.name));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.content);
+        f.close();
+        QFileDevice::Permissions p = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        if (c.executable)
+            p |= QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+        ASSERT_TRUE(f.setPermissions(p));
+        ShowDoc("doc", path);
+        testLauncher().Calls.clear();
+        m.nBBLDoc[1]->click();
+        ASSERT_EQ(testLauncher().Calls.size(), 1);
+        EXPECT_EQ(testLauncher().Calls[0].what, c.opened);
+        EXPECT_EQ(testLauncher().Calls[0].target, path);
+    }
+}

@@ -134,7 +134,8 @@ TEST(MWLayout, KeyboardFocusFollowsTheDesignOrder)
     EXPECT_EQ(seen, expected);
 }
 
-TEST(MWOpen, StateAfterTheOpenEvent)
+// The main window after its own open event, before the application's.
+TEST(BeforeOpen, MainWindowAfterItsOpenEvent)
 {
     MW& w = mw();
     EXPECT_EQ(w.Spacing, 3);
@@ -269,7 +270,8 @@ TEST(MWResize, ToggleFollowsTheSubjectAndCaptionTheCollection)
     w.SubjectTitle->move(447, 40);
     w.DTProg->hide();
     w.DoResize();
-    EXPECT_EQ(w.DTProg->pos(), QPoint(447 + 265 + 5, 10)); // 3 + (32 - 18) / 2
+    // The subject is as wide as the notes once start-up has built the record area.
+    EXPECT_EQ(w.DTProg->pos(), QPoint(447 + 352 + 5, 10)); // 3 + (32 - 18) / 2
     EXPECT_FALSE(w.DTProg->isHidden());
     EXPECT_FALSE(w.DTProg->Value());
     EXPECT_EQ(w.LabelCollectionName->text(), "Work");

@@ -52,5 +52,5 @@ TEST(BinaryStream, ErrorCodesFromRealFailures)
 
     auto folder = FolderItem::FromPath(tempHome().Path());
     EXPECT_FALSE(BinaryStream::Open(*folder));
-    EXPECT_EQ(folder->LastErrorCode, FolderItem::FileInUse);
+    EXPECT_EQ(folder->LastErrorCode, FolderItem::FileNotFound);
 }

@@ -1,6 +1,9 @@
 // Runs GUI tests under the real application object, offscreen, with the fakes installed
 // before start-up: a scripted Modal, a recording Launcher and Sound, a temporary home.
+// Each test starts with the program as a user gets it: the open event has run. Tests of the
+// suite BeforeOpen see the bare objects that _Startup made.
 #include "app/App.h"
+#include "app/Guard.h"
 #include "app/Startup.h"
 #include "platform/Bundle.h"
 #include "support/Recorders.h"
@@ -8,6 +11,7 @@
 #include "support/TempHome.h"
 
 #include <cstdio>
+#include <string_view>
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,6 +30,19 @@ class UnusedAnswers : public testing::EmptyTestEventListener {
         g_unanswered = true;
         g_modal->VerifyAllAnswered();
     }
+};
+
+// Runs the application's open event once, before the first test that is not of BeforeOpen.
+class OpenedProgram : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo& test) override
+    {
+        if (m_opened || std::string_view(test.test_suite_name()) == "BeforeOpen")
+            return;
+        m_opened = true;
+        guarded([] { app().Event_Open(); });
+        g_modal->ClearPrompts();
+    }
+    bool m_opened = false;
 };
 } // namespace
 
@@ -52,6 +69,7 @@ int main(int argc, char** argv)
 
     _Startup(argc, argv);
     Bundle::SetResourcesFolderForTests(QStringLiteral(ZEPH_BUILD_RESOURCES_DIR));
+    testing::UnitTest::GetInstance()->listeners().Append(new OpenedProgram);
     testing::UnitTest::GetInstance()->listeners().Append(new UnusedAnswers);
     const int code = RUN_ALL_TESTS();
     return code != 0 ? code : (g_unanswered ? 1 : 0);

@@ -4,7 +4,8 @@
 
 bool RecordingLauncher::OpenFile(const QString& absolutePath)
 {
-    Calls.append({QStringLiteral("file"), absolutePath, {}});
+    // The real launcher's choice: run the file as a program, or open it as a document.
+    Calls.append({RunsAsProgram(absolutePath) ? QStringLiteral("program") : QStringLiteral("file"), absolutePath, {}});
     return Succeeds;
 }
 
