@@ -21,7 +21,7 @@ namespace {
 void fill(TEditField* field, const TCryptedString& cell)
 {
     field->noChange = true;
-    field->setPlainText(cell.StrOriginal());
+    field->SetText(cell.StrOriginal());
     field->noChange = false;
 }
 

@@ -101,16 +101,21 @@ void TEditField::SetMultiline(bool multiline)
     setVerticalScrollBarPolicy(multiline ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
-void TEditField::Set(const QString& s)
+void TEditField::SetText(const QString& s)
 {
     // A new text starts new paragraphs: they take the field's alignment.
     const Qt::Alignment kept = document()->firstBlock().blockFormat().alignment();
-    setPlainText(MacRoman::sanitize(s));
+    setPlainText(s);
     QTextBlockFormat aligned;
     aligned.setAlignment(kept);
     QTextCursor all(document());
     all.select(QTextCursor::Document);
     all.mergeBlockFormat(aligned);
+}
+
+void TEditField::Set(const QString& s)
+{
+    SetText(MacRoman::sanitize(s));
     InitialMode = Kind;
     PswKind = false;
     UrlActivated = true;

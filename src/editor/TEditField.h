@@ -59,6 +59,8 @@ public:
     bool Multiline() const { return m_multiline; }
 
     QString Text() const { return toPlainText(); }
+    // Replaces the text, keeping the field's alignment.
+    void SetText(const QString& s);
 
     void Set(const QString& s);
     void SetField();

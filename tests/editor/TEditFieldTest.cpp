@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
 
 namespace {
@@ -220,6 +221,20 @@ TEST_F(TEditFieldTest, SetAppliesTheLookOfItsKind)
         EXPECT_TRUE(f->UrlActivated);
         EXPECT_EQ(f->InitialMode, c.kind);
         delete f;
+    }
+}
+
+// A new text keeps the field's alignment, whether set as the editor's first text or shown.
+TEST_F(TEditFieldTest, NewTextKeepsTheAlignment)
+{
+    TEditField* f = Make(kSubject, false, QStringLiteral("topic"));
+    for (Qt::Alignment a : {Qt::AlignHCenter, Qt::AlignRight, Qt::AlignLeft}) {
+        f->setAlignment(a);
+        f->Set(QStringLiteral("set"));
+        EXPECT_EQ(f->alignment() & Qt::AlignHorizontal_Mask, a);
+        f->SetText(QStringLiteral("shown\nand more"));
+        EXPECT_EQ(f->document()->lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, a);
+        EXPECT_EQ(f->alignment() & Qt::AlignHorizontal_Mask, a);
     }
 }
 
