@@ -99,23 +99,13 @@ void BinaryStream::Reserve(qint64 n)
     m_data.reserve(m_data.size() + (m_target ? qMin(n, kChunk + 4096) : n));
 }
 
-void BinaryStream::WriteInt32(qint32 v)
+void BinaryStream::makeRoom(qint64 n)
 {
-    qToBigEndian(v, Grow(4));
-}
-
-void BinaryStream::Write(QByteArrayView bytes)
-{
-    flushIfFull(bytes.size());
-    m_data.append(bytes);
-}
-
-char* BinaryStream::Grow(qint64 n)
-{
-    flushIfFull(n);
-    const qsizetype at = m_data.size();
-    m_data.resize(at + n);
-    return m_data.data() + at;
+    if (m_target && m_data.size() + n > kChunk && !m_data.isEmpty())
+        flush();
+    const qsizetype needed = m_data.size() + n + 1;
+    if (m_data.data_ptr().needsDetach() || needed > m_data.capacity())
+        m_data.reserve(qMax(needed, 2 * m_data.capacity()));
 }
 
 void BinaryStream::flush()

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QtEndian>
+#include <cstring>
 #include <memory>
 
 class QSaveFile;
@@ -39,11 +41,24 @@ public:
     // Room for n more bytes, so that a large write grows the buffer once (a file stream
     // keeps no more than a chunk).
     void Reserve(qint64 n);
-    void WriteInt32(qint32 v);
-    void Write(QByteArrayView bytes);
+    void WriteInt32(qint32 v) { qToBigEndian(v, Grow(4)); }
+    void Write(QByteArrayView bytes)
+    {
+        if (!bytes.isEmpty())
+            std::memcpy(Grow(bytes.size()), bytes.data(), size_t(bytes.size()));
+    }
     void Write(const char* data, qint64 n) { Write(QByteArrayView(data, n)); }
     // n more bytes at the end, for the caller to fill before the next write.
-    char* Grow(qint64 n);
+    char* Grow(qint64 n)
+    {
+        auto& d = m_data.data_ptr();
+        if (d.needsDetach() || d.freeSpaceAtEnd() <= n || (m_target && d.size + n > kChunk))
+            makeRoom(n);
+        char* p = d.data() + d.size;
+        d.size += n;
+        p[n] = '\0';
+        return p;
+    }
     // The bytes written so far (in-memory write streams).
     const QByteArray& Data() const { return m_data; }
 
@@ -54,12 +69,8 @@ public:
     static constexpr qint64 kChunk = 1 << 20;
 
 private:
-    // A file stream with a full chunk writes it out.
-    void flushIfFull(qint64 more)
-    {
-        if (m_target && m_data.size() + more > kChunk && !m_data.isEmpty())
-            flush();
-    }
+    // Writes out a full chunk of a file stream, then grows the buffer as needed.
+    void makeRoom(qint64 n);
     void flush();
 
     QByteArray m_data;
