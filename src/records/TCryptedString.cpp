@@ -30,7 +30,8 @@ namespace {
 void fillPaddedSource(char* out, QByteArrayView text, qsizetype padded)
 {
     qsizetype n = text.size();
-    std::memcpy(out + 10, text.data(), size_t(n));
+    if (n > 0)
+        std::memcpy(out + 10, text.data(), size_t(n));
     std::memset(out + 10 + n, '@', size_t(padded - 10 - n));
     for (int i = 9; i >= 0; --i, n /= 10)
         out[i] = char('0' + n % 10);
