@@ -1,5 +1,6 @@
 #include "NotebookFuzzEntry.h"
 
+#include "links/CommonPaths.h"
 #include "platform/BinaryStream.h"
 #include "records/CryptModule.h"
 #include "records/NotebookFile.h"
@@ -62,6 +63,10 @@ int FuzzNotebookReader(const uint8_t* data, size_t size)
     static const bool ready = [] {
         CryptModule::SetMarker();
         CryptModule::KeyCiphers(QString::fromLatin1(kFuzzPassword));
+        // One common path, so that document paths go through the token code both ways.
+        TCommonPaths docs;
+        docs.SetInternalNameAndPath(QStringLiteral("Docs"), QStringLiteral("/home/fuzz/Documents/"));
+        CommonPathsModule::CommonPaths = {docs};
         return true;
     }();
     (void)ready;

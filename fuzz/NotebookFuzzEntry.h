@@ -5,7 +5,8 @@
 
 // Reads the bytes as a notebook every way the reader can take them (public or private under
 // a fixed password, current or older record layout, replacing or merging) and checks that a
-// refused read changes nothing and that what was read writes and reads back. Aborts on a
+// refused read changes nothing and that what was read writes and reads back. One common path
+// is defined, so document paths take and lose their token form. Aborts on a
 // broken rule, so the fuzzer reports it.
 int FuzzNotebookReader(const uint8_t* data, size_t size);
 

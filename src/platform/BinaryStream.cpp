@@ -62,6 +62,8 @@ BinaryStream::BinaryStream(QByteArray data) : m_data(std::move(data)) {}
 
 BinaryStream::BinaryStream() = default;
 
+BinaryStream::~BinaryStream() = default; // an uncommitted QSaveFile leaves the target alone
+
 qint32 BinaryStream::ReadInt32()
 {
     if (BytesLeft() < 4) {
@@ -92,21 +94,34 @@ QByteArrayView BinaryStream::ReadView(qint64 n)
     return out;
 }
 
-void BinaryStream::WriteInt32(qint32 v)
+void BinaryStream::Reserve(qint64 n)
 {
-    char b[4];
-    qToBigEndian(v, b);
-    m_data.append(b, 4);
+    m_data.reserve(m_data.size() + (m_target ? qMin(n, kChunk + 4096) : n));
 }
 
-void BinaryStream::Write(const QByteArray& bytes)
+void BinaryStream::makeRoom(qint64 n)
 {
-    m_data.append(bytes);
+    if (m_target && m_data.size() + n > kChunk && !m_data.isEmpty())
+        flush();
+    const qsizetype needed = m_data.size() + n + 1;
+    if (m_data.data_ptr().needsDetach() || needed > m_data.capacity())
+        m_data.reserve(qMax(needed, 2 * m_data.capacity()));
 }
 
-void BinaryStream::Write(const char* data, qint64 n)
+void BinaryStream::flush()
 {
-    m_data.append(data, n);
+    if (m_writeErrno == 0) {
+        if (!m_file) {
+            m_file = std::make_unique<QSaveFile>(m_target->NativePath());
+            errno = 0;
+            if (!m_file->open(QIODevice::WriteOnly))
+                m_writeErrno = errno ? errno : EACCES;
+        }
+        errno = 0;
+        if (m_writeErrno == 0 && m_file->write(m_data) != m_data.size())
+            m_writeErrno = errno ? errno : EIO;
+    }
+    m_data.resize(0);
 }
 
 bool BinaryStream::Close()
@@ -114,23 +129,19 @@ bool BinaryStream::Close()
     if (!m_target)
         return true;
     FolderItem& file = *m_target;
+    if (m_writeErrno == 0)
+        flush(); // opens the file too when nothing was written yet
     m_target = nullptr;
-    QSaveFile out(file.NativePath());
-    errno = 0;
-    if (!out.open(QIODevice::WriteOnly)) {
-        file.SetErrorFromErrno(errno ? errno : EACCES, true);
-        return false;
+    if (m_writeErrno == 0) {
+        errno = 0;
+        if (!m_file->commit())
+            m_writeErrno = errno ? errno : EIO;
+    } else if (m_file) {
+        m_file->cancelWriting();
     }
-    errno = 0;
-    if (out.write(m_data) != m_data.size()) {
-        const int err = errno ? errno : EIO;
-        out.cancelWriting();
-        file.SetErrorFromErrno(err, true);
-        return false;
-    }
-    errno = 0;
-    if (!out.commit()) {
-        file.SetErrorFromErrno(errno ? errno : EIO, true);
+    m_file.reset();
+    if (m_writeErrno != 0) {
+        file.SetErrorFromErrno(m_writeErrno, true);
         return false;
     }
     file.LastErrorCode = FolderItem::NoError;

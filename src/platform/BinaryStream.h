@@ -3,21 +3,28 @@
 #include "platform/FolderItem.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QtEndian>
+#include <cstring>
 #include <memory>
+
+class QSaveFile;
 
 // Big-endian reading and writing of Int32 values and byte blocks.
 // A read stream holds the whole file and knows the bytes left, so readers can check every
-// count before they trust it. A write stream collects the bytes and replaces the file
-// atomically on Close; the old file stays when anything fails.
+// count before they trust it. A file write stream goes through a temporary file in chunks of
+// about kChunk bytes and replaces the file atomically on Close; the old file stays when
+// anything fails or Close is never called.
 class BinaryStream {
 public:
     // Reads the file into memory; nullptr with file.LastErrorCode set on failure.
     static std::unique_ptr<BinaryStream> Open(FolderItem& file);
-    // A write stream for file; nothing touches the disk before Close.
+    // A write stream for file; the file itself is replaced only by Close.
     static std::unique_ptr<BinaryStream> Create(FolderItem& file);
     // An in-memory read stream (tests, fuzzers).
     explicit BinaryStream(QByteArray data);
     BinaryStream(); // in-memory write stream
+    ~BinaryStream();
 
     qint32 ReadInt32();
     // Reads n bytes; fewer when the data ends (ReadError is then set).
@@ -26,25 +33,50 @@ public:
     QByteArrayView ReadView(qint64 n);
     qint64 BytesLeft() const { return m_data.size() - m_pos; }
     qint64 Position() const { return m_pos; }
-    qint64 Length() const { return m_data.size(); }
+    // Back to an earlier position of a read stream.
+    void Seek(qint64 pos) { m_pos = qBound<qint64>(0, pos, m_data.size()); }
     bool EndOfFile() const { return BytesLeft() <= 0; }
     bool ReadError() const { return m_readError; }
 
-    // Room for n bytes, so that a large write grows the buffer once.
-    void Reserve(qint64 n) { m_data.reserve(n); }
-    void WriteInt32(qint32 v);
-    void Write(const QByteArray& bytes);
-    void Write(const char* data, qint64 n);
+    // Room for n more bytes, so that a large write grows the buffer once (a file stream
+    // keeps no more than a chunk).
+    void Reserve(qint64 n);
+    void WriteInt32(qint32 v) { qToBigEndian(v, Grow(4)); }
+    void Write(QByteArrayView bytes)
+    {
+        if (!bytes.isEmpty())
+            std::memcpy(Grow(bytes.size()), bytes.data(), size_t(bytes.size()));
+    }
+    void Write(const char* data, qint64 n) { Write(QByteArrayView(data, n)); }
+    // n more bytes at the end, for the caller to fill before the next write.
+    char* Grow(qint64 n)
+    {
+        auto& d = m_data.data_ptr();
+        if (d.needsDetach() || d.freeSpaceAtEnd() <= n || (m_target && d.size + n > kChunk))
+            makeRoom(n);
+        char* p = d.data() + d.size;
+        d.size += n;
+        p[n] = '\0';
+        return p;
+    }
     // The bytes written so far (in-memory write streams).
     const QByteArray& Data() const { return m_data; }
 
-    // For a file write stream: writes everything through a temporary file and replaces the
-    // target; false with the target's LastErrorCode set on failure. Read streams: true.
+    // For a file write stream: writes what is left, then replaces the target; false with the
+    // target's LastErrorCode set on failure. Read streams: true.
     bool Close();
 
+    static constexpr qint64 kChunk = 1 << 20;
+
 private:
+    // Writes out a full chunk of a file stream, then grows the buffer as needed.
+    void makeRoom(qint64 n);
+    void flush();
+
     QByteArray m_data;
     qint64 m_pos = 0;
     bool m_readError = false;
     FolderItem* m_target = nullptr;
+    std::unique_ptr<QSaveFile> m_file;
+    int m_writeErrno = 0; // the first failure of a file stream
 };

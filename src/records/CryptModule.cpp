@@ -59,10 +59,14 @@ void CipherState::Restore() const
     kBlowfish = Blowfish;
     kMBSCrypting = MBSCrypting;
     kZEPCrypting = ZEPCrypting;
-    if (Key.isEmpty())
-        PassWordForCrypt.clear();
-    else
+    if (!Key.isEmpty()) {
         KeyCiphers(Key);
+        return;
+    }
+    // Nothing was keyed: no cipher object keeps a key that was tried since.
+    PassWordForCrypt.clear();
+    EncryptBlowfish.reset();
+    EncryptZ.reset();
 }
 
 } // namespace CryptModule

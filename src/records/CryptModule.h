@@ -41,7 +41,8 @@ QByteArray StringToMemoryBlock(const QString& text);
 // differs from the one they hold (MW.SetPassWord's keying step). An empty key keys nothing.
 void KeyCiphers(const QString& key);
 
-// The cipher selection and key, kept by a read that may not complete and put back after it.
+// The cipher selection and key, kept by a read that may not complete and put back after it:
+// with no key before, the cipher objects are dropped, so no tried password stays keyed.
 struct CipherState {
     bool Blowfish = true;
     bool MBSCrypting = false;

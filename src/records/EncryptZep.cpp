@@ -12,16 +12,18 @@ void EncryptZep::Init(const QString& key)
 
 QByteArray EncryptZep::Encode(const QString& text)
 {
+    return EncodeBytes(MacRoman::encode(text));
+}
+
+QByteArray EncryptZep::EncodeBytes(QByteArrayView src)
+{
     CryptModule::ShowPsw(InternalPsw);
-    const QByteArray src = MacRoman::encode(text);
     const qsizetype L = InternalPsw.size();
-    QByteArray out(src.size(), Qt::Uninitialized);
+    QByteArray out = src.toByteArray();
     for (qsizetype i = 0; i < src.size() && L > 0; ++i) {
         const quint8 x = quint8(src[i]) ^ quint8(InternalPsw[i % L]);
         out[i] = char(PswModule::RotateLeft(x, qint32(L)));
     }
-    if (L == 0)
-        out = src;
     CryptModule::HidePsw(InternalPsw);
     BinaryCryptedStream = out;
     return out;
@@ -29,13 +31,16 @@ QByteArray EncryptZep::Encode(const QString& text)
 
 QString EncryptZep::Decode(const QByteArray& block)
 {
+    return MacRoman::decode(DecodeBytes(block));
+}
+
+QByteArray EncryptZep::DecodeBytes(QByteArrayView block)
+{
     CryptModule::ShowPsw(InternalPsw);
     const qsizetype L = InternalPsw.size();
-    QByteArray plain(block.size(), Qt::Uninitialized);
+    QByteArray plain = block.toByteArray();
     for (qsizetype i = 0; i < block.size() && L > 0; ++i)
         plain[i] = char(PswModule::RotateRight(quint8(block[i]), qint32(L)) ^ quint8(InternalPsw[i % L]));
-    if (L == 0)
-        plain = block;
     CryptModule::HidePsw(InternalPsw);
-    return MacRoman::decode(plain);
+    return plain;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // The program's own stream cipher: each byte XOR the key byte, then rotated left by the
@@ -12,5 +13,7 @@ public:
 
     void Init(const QString& key);
     QByteArray Encode(const QString& text);
+    QByteArray EncodeBytes(QByteArrayView macRoman);
     QString Decode(const QByteArray& block);
+    QByteArray DecodeBytes(QByteArrayView block); // the Mac Roman bytes
 };

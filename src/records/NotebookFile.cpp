@@ -7,6 +7,8 @@
 
 namespace {
 
+// Every record is checked before any is built, so a damaged file costs no memory; then the
+// records are built into a list of the size now proved.
 template <bool crypted>
 bool readAll(BinaryStream& stream, QList<TRecord>& records, const TRecordReading& reading)
 {
@@ -14,15 +16,20 @@ bool readAll(BinaryStream& stream, QList<TRecord>& records, const TRecordReading
     const qint64 minBytes = crypted ? TRecord::kMinCryptedBytes : TRecord::kMinPlainBytes;
     if (stream.ReadError() || n < 0 || qint64(n) * minBytes > stream.BytesLeft())
         return false;
-    QList<TRecord> read(n);
-    for (TRecord& r : read) {
-        const bool ok = crypted ? r.ReadBinCrypted(stream, reading) : r.ReadBin(stream, reading);
-        if (!ok)
+    const qint64 start = stream.Position();
+    for (qint32 i = 0; i < n; ++i)
+        if (!TRecord::Check(stream, reading, crypted))
             return false;
+    stream.Seek(start);
+    QList<TRecord> read;
+    QList<TRecord>& into = TamsaNotes::Merge ? records : read;
+    into.reserve(into.size() + n);
+    TextPack pack;
+    for (qint32 i = 0; i < n; ++i) {
+        into.emplaceBack().Build(stream, reading, crypted, pack);
+        pack.Finish();
     }
-    if (TamsaNotes::Merge)
-        records.append(std::move(read));
-    else
+    if (!TamsaNotes::Merge)
         records.swap(read);
     return true;
 }
@@ -97,13 +104,14 @@ bool WriteNotebook(BinaryStream& stream, NotebookData& data, bool crypted, const
     kZEPCrypting = false;
     kMBSCrypting = false;
     kBlowfish = true;
-    if (crypted && !(EncryptBlowfish && EncryptBlowfish->Keyed()))
+    // The key text says a password is in force; a keyed cipher alone may be a leftover.
+    if (crypted && (PassWordForCrypt.isEmpty() || !EncryptBlowfish || !EncryptBlowfish->Keyed()))
         return false;
 
     qint64 size = 12 + 2 * 48 + 4;
     for (const TRecord& r : data.MyRecord)
         size += r.SizeBound(crypted);
-    stream.Reserve(stream.Length() + size);
+    stream.Reserve(size);
     stream.WriteInt32(crypted ? 1 : 0);
     stream.WriteInt32(kFormatVersion);
     stream.WriteInt32(TamsaBasic::RuningOS);

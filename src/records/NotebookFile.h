@@ -57,14 +57,16 @@ QString ExtensionFromName(const QString& fileName, const QString& current);
 // The record count, then every record.
 void WriteBinAllSubjects(BinaryStream& stream, QList<TRecord>& records);
 void WriteBinCryptedAllSubjects(BinaryStream& stream, QList<TRecord>& records);
-// Read into a new list; only a complete read replaces the records (or, while Merge is set,
-// is appended to them). False for a damaged list, which changes nothing.
+// Every record is checked against the bytes left before any is built, so a damaged list
+// changes nothing and costs no memory (false); then the records replace the list or, while
+// Merge is set, are appended to it.
 bool ReadBinAllSubjects(BinaryStream& stream, QList<TRecord>& records, const TRecordReading& reading);
 bool ReadBinCryptedAllSubjects(BinaryStream& stream, QList<TRecord>& records, const TRecordReading& reading);
 
 // The whole file with the date mark given (MW.SaveBinData passes "SHORT" now), which
-// becomes data.LastUpdateMark. Selects Blowfish alone. A private notebook needs the cipher
-// keyed (CryptModule::KeyCiphers): without it nothing is written and the result is false.
+// becomes data.LastUpdateMark. Selects Blowfish alone. A private notebook needs a password in
+// force (CryptModule::KeyCiphers, which sets PassWordForCrypt): without it nothing is written
+// and the result is false.
 bool WriteNotebook(BinaryStream& stream, NotebookData& data, bool crypted, const QString& dateMark);
 
 // The header: the platform code test, then the cipher selection of the format version.

@@ -4,63 +4,48 @@
 #include "platform/MacRoman.h"
 #include "records/CryptModule.h"
 
-#include <QVarLengthArray>
-#include <QtEndian>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+
+struct TCryptedString::Block {
+    QAtomicInt ref;
+    quint32 size;
+    char* bytes() { return reinterpret_cast<char*>(this + 1); }
+
+    static Block* make(QByteArrayView text, int refs)
+    {
+        void* p = std::malloc(sizeof(Block) + size_t(text.size()));
+        if (!p)
+            throw std::bad_alloc();
+        Block* b = new (p) Block {QAtomicInt(refs), quint32(text.size())};
+        std::memcpy(b->bytes(), text.data(), size_t(text.size()));
+        return b;
+    }
+};
 
 namespace {
 
-bool isAscii(const QString& text)
+// The padded source of the text for a block size, written at out (its size from paddedSize).
+void fillPaddedSource(char* out, QByteArrayView text, qsizetype padded)
 {
-    const QChar* c = text.constData();
-    for (qsizetype i = 0, n = text.size(); i < n; ++i)
-        if (c[i].unicode() >= 0x80)
-            return false;
-    return true;
-}
-
-// Appends the text's Mac Roman bytes; returns how many.
-qsizetype appendMacRoman(QByteArray& out, const QString& text)
-{
-    if (!isAscii(text)) {
-        const QByteArray bytes = MacRoman::encode(text);
-        out.append(bytes);
-        return bytes.size();
-    }
-    const qsizetype at = out.size();
-    out.resize(at + text.size());
-    char* p = out.data() + at;
-    const QChar* c = text.constData();
-    for (qsizetype i = 0; i < text.size(); ++i)
-        p[i] = char(c[i].unicode());
-    return text.size();
-}
-
-// Appends the padded source of the text for a block size; returns its size.
-qsizetype appendPaddedSource(QByteArray& out, const QString& text, qint32 blockSize)
-{
-    const qsizetype at = out.size();
-    out.resize(at + 10);
-    qsizetype n = appendMacRoman(out, text);
-    const qsizetype padded = (n + 10 + blockSize - 1) / blockSize * blockSize;
-    out.resize(at + padded);
-    char* p = out.data() + at;
-    std::memset(p + 10 + n, '@', size_t(padded - 10 - n));
+    qsizetype n = text.size();
+    if (n > 0)
+        std::memcpy(out + 10, text.data(), size_t(n));
+    std::memset(out + 10 + n, '@', size_t(padded - 10 - n));
     for (int i = 9; i >= 0; --i, n /= 10)
-        p[i] = char('0' + n % 10);
-    return padded;
+        out[i] = char('0' + n % 10);
 }
 
-// Appends room for an Int32 and returns where it goes.
-qsizetype reserveInt32(QByteArray& out)
+qsizetype paddedSize(qsizetype n, qint32 blockSize)
 {
-    out.resize(out.size() + 4);
-    return out.size() - 4;
+    return (n + 10 + blockSize - 1) / blockSize * blockSize;
 }
 
-void putInt32(QByteArray& out, qsizetype at, qsizetype v)
+const BlowfishMBS* keyedBlowfish()
 {
-    qToBigEndian(qint32(v), out.data() + at);
+    const auto& bf = CryptModule::EncryptBlowfish;
+    return bf && bf->Keyed() ? bf.get() : nullptr;
 }
 
 } // namespace
@@ -70,55 +55,147 @@ QString MacRomanText(const char* bytes, qsizetype n)
     return MacRoman::decode(bytes, n);
 }
 
+TCryptedString::TCryptedString(const TCryptedString& other) noexcept
+{
+    std::memcpy(m_raw, other.m_raw, sizeof m_raw);
+    if (Block* b = isInline() ? nullptr : block())
+        b->ref.ref();
+}
+
+TCryptedString::TCryptedString(TCryptedString&& other) noexcept
+{
+    std::memcpy(m_raw, other.m_raw, sizeof m_raw);
+    std::memset(other.m_raw, 0, sizeof other.m_raw);
+}
+
+TCryptedString& TCryptedString::operator=(const TCryptedString& other) noexcept
+{
+    if (this != &other) {
+        TCryptedString copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+TCryptedString& TCryptedString::operator=(TCryptedString&& other) noexcept
+{
+    if (this != &other) {
+        release();
+        std::memcpy(m_raw, other.m_raw, sizeof m_raw);
+        std::memset(other.m_raw, 0, sizeof other.m_raw);
+    }
+    return *this;
+}
+
+TCryptedString::Block* TCryptedString::block() const
+{
+    Block* b;
+    std::memcpy(&b, m_raw, sizeof b);
+    return b;
+}
+
+quint32 TCryptedString::heapSize() const
+{
+    quint32 n;
+    std::memcpy(&n, m_raw + 12, sizeof n);
+    return n;
+}
+
+const char* TCryptedString::data() const
+{
+    if (isInline())
+        return reinterpret_cast<const char*>(m_raw + 1);
+    Block* b = block();
+    if (!b)
+        return nullptr;
+    quint32 offset;
+    std::memcpy(&offset, m_raw + 8, sizeof offset);
+    return b->bytes() + offset;
+}
+
+void TCryptedString::release() noexcept
+{
+    if (Block* b = isInline() ? nullptr : block(); b && !b->ref.deref())
+        std::free(b);
+    std::memset(m_raw, 0, sizeof m_raw);
+}
+
+void TCryptedString::share(Block* b, quint32 offset, quint32 size)
+{
+    release();
+    std::memcpy(m_raw, &b, sizeof b);
+    std::memcpy(m_raw + 8, &offset, sizeof offset);
+    std::memcpy(m_raw + 12, &size, sizeof size);
+}
+
+QByteArrayView TCryptedString::Bytes() const
+{
+    return {data(), Size()};
+}
+
+void TCryptedString::SetBytes(QByteArrayView bytes)
+{
+    if (bytes.size() > kInline) {
+        share(Block::make(bytes, 1), 0, quint32(bytes.size()));
+        return;
+    }
+    release();
+    if (bytes.isEmpty())
+        return;
+    m_raw[0] = static_cast<unsigned char>((bytes.size() << 1) | 1);
+    std::memcpy(m_raw + 1, bytes.data(), size_t(bytes.size()));
+}
+
+QString TCryptedString::StrOriginal() const
+{
+    return MacRoman::decode(Bytes());
+}
+
 void TCryptedString::Set(const QString& text)
 {
-    m_text = isAscii(text) ? text : MacRoman::sanitize(text);
+    SetBytes(MacRoman::encode(text));
 }
 
 void TCryptedString::WriteBin(BinaryStream& stream) const
 {
-    QByteArray bytes;
-    AppendBin(bytes);
+    AppendBin(stream);
+}
+
+void TCryptedString::AppendBin(BinaryStream& stream) const
+{
+    const QByteArrayView bytes = Bytes();
+    stream.WriteInt32(qint32(bytes.size()));
     stream.Write(bytes);
 }
 
-void TCryptedString::AppendBin(QByteArray& out) const
+void TCryptedString::AppendBinCrypted(BinaryStream& stream) const
 {
-    const qsizetype at = reserveInt32(out);
-    putInt32(out, at, appendMacRoman(out, m_text));
-}
-
-void TCryptedString::AppendBinCrypted(QByteArray& out) const
-{
-    const auto& bf = CryptModule::EncryptBlowfish;
-    if (!CryptModule::kBlowfish || !bf || !bf->Keyed()) {
-        const QByteArray cipher = CryptString();
-        putInt32(out, reserveInt32(out), cipher.size());
-        out.append(cipher);
+    const BlowfishMBS* bf = keyedBlowfish();
+    if (!CryptModule::kBlowfish || !bf) {
+        WriteBinCrypted(stream, CryptString());
         return;
     }
-    const qsizetype at = reserveInt32(out);
-    const qsizetype m = appendPaddedSource(out, m_text, 8);
-    putInt32(out, at, m);
-    auto* p = reinterpret_cast<uchar*>(out.data()) + at + 4;
-    bf->EncryptBlocks(p, p, m);
+    const qsizetype m = paddedSize(Size(), 8);
+    stream.WriteInt32(qint32(m));
+    auto* p = stream.Grow(m);
+    fillPaddedSource(p, Bytes(), m);
+    bf->EncryptBlocks(reinterpret_cast<uchar*>(p), reinterpret_cast<uchar*>(p), m);
 }
 
 bool TCryptedString::ReadBin(BinaryStream& stream)
 {
-    m_text.clear();
+    release();
     const qint32 n = stream.ReadInt32();
     if (stream.ReadError() || n < 0 || n > stream.BytesLeft())
         return false;
-    const QByteArrayView bytes = stream.ReadView(n);
-    m_text = MacRomanText(bytes.data(), bytes.size());
+    SetBytes(stream.ReadView(n));
     return true;
 }
 
 QByteArray TCryptedString::CreatePaddedSource(qint32 blockSize) const
 {
-    QByteArray out;
-    appendPaddedSource(out, m_text, blockSize);
+    QByteArray out(paddedSize(Size(), blockSize), Qt::Uninitialized);
+    fillPaddedSource(out.data(), Bytes(), out.size());
     return out;
 }
 
@@ -128,15 +205,16 @@ QByteArray TCryptedString::CryptString() const
     if (kMBSCrypting)
         return {}; // the format-100 cipher does not exist here
     if (kBlowfish) {
-        if (!EncryptBlowfish || !EncryptBlowfish->Keyed())
+        const BlowfishMBS* bf = keyedBlowfish();
+        if (!bf)
             return {};
         QByteArray bytes = CreatePaddedSource(8);
         auto* p = reinterpret_cast<uchar*>(bytes.data());
-        EncryptBlowfish->EncryptBlocks(p, p, bytes.size());
+        bf->EncryptBlocks(p, p, bytes.size());
         return bytes;
     }
     if (kZEPCrypting && EncryptZ)
-        return EncryptZ->Encode(m_text);
+        return EncryptZ->EncodeBytes(Bytes());
     return {};
 }
 
@@ -156,56 +234,70 @@ bool TCryptedString::ReadBinCrypted(BinaryStream& stream, QByteArray& cipherByte
     return true;
 }
 
-QString TCryptedString::RemoveLengthPrefix(const char* source, qsizetype size)
+QByteArrayView TCryptedString::TextOfPaddedSource(QByteArrayView source)
 {
-    if (size < 10)
-        return QString();
+    if (source.size() < 10)
+        return {};
     qsizetype count = 0;
     for (int i = 0; i < 10 && source[i] >= '0' && source[i] <= '9'; ++i)
         count = count * 10 + (source[i] - '0');
-    return MacRomanText(source + 10, qMin(count, size - 10));
+    return source.sliced(10, qMin(count, source.size() - 10));
+}
+
+QString TCryptedString::RemoveLengthPrefix(const char* source, qsizetype size)
+{
+    return MacRoman::decode(TextOfPaddedSource(QByteArrayView(source, size)));
 }
 
 QByteArray TCryptedString::DecipherPaddedSource(QByteArrayView cipherBytes)
 {
-    const auto& bf = CryptModule::EncryptBlowfish;
-    if (!bf || !bf->Keyed())
+    const BlowfishMBS* bf = keyedBlowfish();
+    if (!bf)
         return {};
     QByteArray out(cipherBytes.size() / 8 * 8, Qt::Uninitialized);
-    bf->DecryptBlocks(reinterpret_cast<const uchar*>(cipherBytes.data()),
-                      reinterpret_cast<uchar*>(out.data()), out.size());
+    bf->DecryptBlocks(reinterpret_cast<const uchar*>(cipherBytes.data()), reinterpret_cast<uchar*>(out.data()),
+                      out.size());
     return out;
+}
+
+bool TCryptedString::Decipher(QByteArrayView cipherBytes, QByteArray& scratch, QByteArrayView& text)
+{
+    using namespace CryptModule;
+    if (kMBSCrypting)
+        return false;
+    if (kBlowfish) {
+        const BlowfishMBS* bf = keyedBlowfish();
+        if (!bf)
+            return false;
+        const qsizetype m = cipherBytes.size() / 8 * 8;
+        scratch.resize(m);
+        bf->DecryptBlocks(reinterpret_cast<const uchar*>(cipherBytes.data()), reinterpret_cast<uchar*>(scratch.data()), m);
+        text = TextOfPaddedSource(scratch);
+        return true;
+    }
+    if (!kZEPCrypting || !EncryptZ)
+        return false;
+    scratch = EncryptZ->DecodeBytes(cipherBytes);
+    text = scratch;
+    return true;
 }
 
 void TCryptedString::DecryptString(QByteArrayView cipherBytes)
 {
-    using namespace CryptModule;
-    if (kMBSCrypting)
-        return;
-    if (kBlowfish) {
-        if (!EncryptBlowfish || !EncryptBlowfish->Keyed())
-            return;
-        const qsizetype m = cipherBytes.size() / 8 * 8;
-        QVarLengthArray<char, 256> source(m);
-        EncryptBlowfish->DecryptBlocks(reinterpret_cast<const uchar*>(cipherBytes.data()),
-                                       reinterpret_cast<uchar*>(source.data()), m);
-        m_text = RemoveLengthPrefix(source.constData(), m);
-        return;
-    }
-    if (kZEPCrypting && EncryptZ)
-        m_text = EncryptZ->Decode(cipherBytes.toByteArray());
+    QByteArray scratch;
+    QByteArrayView text;
+    if (Decipher(cipherBytes, scratch, text))
+        SetBytes(text);
 }
 
 void TCryptedString::CryptAndWrite(BinaryStream& stream) const
 {
-    QByteArray bytes;
-    AppendBinCrypted(bytes);
-    stream.Write(bytes);
+    AppendBinCrypted(stream);
 }
 
 bool TCryptedString::ReadAndDecrypt(BinaryStream& stream)
 {
-    m_text.clear();
+    release();
     const qint32 m = stream.ReadInt32();
     if (stream.ReadError() || m < 0 || m > stream.BytesLeft())
         return false;
@@ -213,8 +305,37 @@ bool TCryptedString::ReadAndDecrypt(BinaryStream& stream)
     return true;
 }
 
-qint64 TCryptedString::SizeBound(bool crypted) const
+qint64 TCryptedString::FileSize(bool crypted) const
 {
-    const qint64 n = m_text.size(); // Mac Roman bytes: at most one a character
-    return 4 + (crypted ? (n + 10 + 7) / 8 * 8 : n);
+    return 4 + (crypted ? paddedSize(Size(), 8) : Size());
+}
+
+void TextPack::Add(TCryptedString& cell, QByteArrayView bytes)
+{
+    if (bytes.size() <= TCryptedString::kInline) {
+        cell.SetBytes(bytes);
+        return;
+    }
+    cell.release();
+    // Equal neighbours (the two dates of a record, most often) share their bytes.
+    if (!m_cells.empty()) {
+        const Pending& last = m_cells.back();
+        if (last.size == quint32(bytes.size()) && QByteArrayView(m_bytes).sliced(last.offset, last.size) == bytes) {
+            m_cells.push_back({&cell, last.offset, last.size});
+            return;
+        }
+    }
+    m_cells.push_back({&cell, quint32(m_bytes.size()), quint32(bytes.size())});
+    m_bytes.append(bytes);
+}
+
+void TextPack::Finish()
+{
+    if (m_cells.empty())
+        return;
+    auto* b = TCryptedString::Block::make(m_bytes, int(m_cells.size()));
+    for (const Pending& p : m_cells)
+        p.cell->share(b, p.offset, p.size);
+    m_cells.clear();
+    m_bytes.resize(0);
 }

@@ -3,31 +3,44 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QtEndian>
+#include <vector>
 
 class BinaryStream;
+class TextPack;
 
-// One text cell of a notebook. It keeps only its text; the padded source and the cipher
-// bytes are working state of one operation, handed from step to step by the caller.
+// One text cell of a notebook. It keeps its text as Mac Roman bytes, the file's own encoding,
+// and gives and takes QString at the window's edge. The padded source and the cipher bytes are
+// working state of one operation, handed from step to step by the caller.
 //
 // Plain framing: Int32 n, then n Mac Roman bytes. Enciphered framing: Int32 m, then m cipher
 // bytes; the block ciphers encipher the padded source: the length as ten decimal digits, the
 // text, then "@" up to a whole number of blocks.
 class TCryptedString {
 public:
-
-    TCryptedString() = default;
+    TCryptedString() noexcept = default;
     explicit TCryptedString(const QString& text) { Set(text); }
+    TCryptedString(const TCryptedString& other) noexcept;
+    TCryptedString(TCryptedString&& other) noexcept;
+    TCryptedString& operator=(const TCryptedString& other) noexcept;
+    TCryptedString& operator=(TCryptedString&& other) noexcept;
+    ~TCryptedString() { release(); }
 
     // The cell's text.
-    QString StrOriginal() const { return m_text; }
+    QString StrOriginal() const;
     // The text as Mac Roman holds it (a character it lacks becomes "?").
     void Set(const QString& text);
+    // The Mac Roman bytes themselves.
+    QByteArrayView Bytes() const;
+    void SetBytes(QByteArrayView bytes);
+    qsizetype Size() const { return isInline() ? m_raw[0] >> 1 : heapSize(); }
+    bool IsEmpty() const { return Size() == 0; }
 
     void WriteBin(BinaryStream& stream) const;
     // False, leaving the cell empty, for a negative length or one past the end of the data.
     bool ReadBin(BinaryStream& stream);
 
-    // The padded source of StrOriginal for a block size.
+    // The padded source of the text for a block size.
     QByteArray CreatePaddedSource(qint32 blockSize) const;
     // The cipher bytes under the selected cipher; empty when its object does not exist.
     QByteArray CryptString() const;
@@ -35,31 +48,70 @@ public:
     // Reads one enciphered cell's bytes without deciphering them. False for a negative length
     // or one past the end of the data; a length of 0 gives no bytes.
     static bool ReadBinCrypted(BinaryStream& stream, QByteArray& cipherBytes);
-    // StrOriginal := the text the cipher bytes hold under the selected cipher; unchanged when
-    // its object does not exist.
+    // The text := what the cipher bytes hold under the selected cipher; unchanged when its
+    // object does not exist.
     void DecryptString(QByteArrayView cipherBytes);
 
     // Blowfish: the deciphered padded source (whole blocks only); empty without a keyed cipher.
     static QByteArray DecipherPaddedSource(QByteArrayView cipherBytes);
     // The text of a padded source: its ten-digit prefix gives the count.
     static QString RemoveLengthPrefix(const char* source, qsizetype size);
+    static QByteArrayView TextOfPaddedSource(QByteArrayView source);
+    // The text bytes the cipher bytes hold under the selected cipher, viewed in scratch (which
+    // may be reused); false when that cipher's object does not exist.
+    static bool Decipher(QByteArrayView cipherBytes, QByteArray& scratch, QByteArrayView& text);
 
-    // The plain or enciphered framing appended to a buffer (the record writer's form).
-    void AppendBin(QByteArray& out) const;
-    void AppendBinCrypted(QByteArray& out) const;
+    // The plain or the enciphered framing, appended to the stream.
+    void AppendBin(BinaryStream& stream) const;
+    void AppendBinCrypted(BinaryStream& stream) const;
 
-    // At least the bytes the cell takes in the file, plain or enciphered with Blowfish.
-    qint64 SizeBound(bool crypted) const;
+    // The bytes the cell takes in the file, plain or enciphered with Blowfish.
+    qint64 FileSize(bool crypted) const;
 
     // CryptString then WriteBinCrypted; ReadBinCrypted then DecryptString.
     void CryptAndWrite(BinaryStream& stream) const;
     bool ReadAndDecrypt(BinaryStream& stream);
 
+    // Texts up to this size are kept in the cell itself.
+    static constexpr qsizetype kInline = 15;
+
 private:
-    QString m_text; // only characters Mac Roman has
+    friend class TextPack;
+    struct Block; // a counted buffer holding the texts of one or more cells
+
+    // Inline: byte 0 is (size << 1) | 1 and the text follows. Otherwise: a Block pointer
+    // (even, or null for the empty text), the text's offset in it and its size.
+    bool isInline() const { return m_raw[0] & 1; }
+    Block* block() const;
+    quint32 heapSize() const;
+    const char* data() const;
+    void release() noexcept;
+    void share(Block* block, quint32 offset, quint32 size);
+
+    alignas(8) unsigned char m_raw[16] = {};
 };
 
+static_assert(sizeof(TCryptedString) == 16);
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the cell's inline tag is the pointer's low byte");
 Q_DECLARE_TYPEINFO(TCryptedString, Q_RELOCATABLE_TYPE);
+
+// Gathers the texts of the cells of one record, then gives them one shared buffer.
+class TextPack {
+public:
+    // The cell gets the bytes now when they are short, otherwise at Finish.
+    void Add(TCryptedString& cell, QByteArrayView bytes);
+    // One buffer for every text added since the last Finish.
+    void Finish();
+
+private:
+    struct Pending {
+        TCryptedString* cell;
+        quint32 offset;
+        quint32 size;
+    };
+    QByteArray m_bytes;
+    std::vector<Pending> m_cells;
+};
 
 // Mac Roman bytes as text.
 QString MacRomanText(const char* bytes, qsizetype n);

@@ -3,19 +3,32 @@
 #include "app/Utilites_100.h"
 #include "links/CommonPaths.h"
 #include "platform/BinaryStream.h"
-
-#include <QtEndian>
+#include "platform/MacRoman.h"
 
 namespace {
 
 constexpr qint64 kMinCellBytes = 4;
 
-// The cells of one record body, read with every count checked against the bytes left.
+// The items of one record body, each count checked against the bytes left. Without a pack it
+// only walks and checks; with one it fills the record's cells.
 class BodyReader {
 public:
-    BodyReader(BinaryStream& stream, bool crypted) : m_s(stream), m_crypted(crypted) {}
+    BodyReader(BinaryStream& stream, const TRecordReading& reading, bool crypted, TextPack* pack)
+        : m_s(stream), m_reading(reading), m_crypted(crypted), m_pack(pack)
+    {
+    }
 
-    bool Cell(TCryptedString& cell) { return m_crypted ? cell.ReadAndDecrypt(m_s) : cell.ReadBin(m_s); }
+    // cell null: read and dropped. path: a document path in the file's form.
+    bool Cell(TCryptedString* cell, bool path = false)
+    {
+        const qint32 n = m_s.ReadInt32();
+        if (m_s.ReadError() || n < 0 || n > m_s.BytesLeft())
+            return false;
+        const QByteArrayView bytes = m_s.ReadView(n);
+        if (m_pack && cell)
+            put(*cell, bytes, path);
+        return true;
+    }
 
     // A list bound: the number of entries, each of cellsPerEntry cells.
     bool Bound(qint32& entries, int cellsPerEntry)
@@ -37,32 +50,85 @@ public:
 
     bool List(QList<TCryptedString>& list, qint32 n)
     {
-        list.resize(n);
-        for (TCryptedString& c : list)
-            if (!Cell(c))
+        size(list, n);
+        for (qint32 i = 0; i < n; ++i)
+            if (!Cell(m_pack ? &list[i] : nullptr))
                 return false;
         return true;
     }
 
-    bool Pairs(QList<TCryptedString>& first, QList<TCryptedString>& second, qint32 n)
+    bool Pairs(QList<TCryptedString>& first, QList<TCryptedString>& second, qint32 n, bool paths = false)
     {
-        first.resize(n);
-        second.resize(n);
+        size(first, n);
+        size(second, n);
         for (qint32 i = 0; i < n; ++i)
-            if (!Cell(first[i]) || !Cell(second[i]))
+            if (!Cell(m_pack ? &first[i] : nullptr) || !Cell(m_pack ? &second[i] : nullptr, paths))
                 return false;
         return true;
     }
 
 private:
+    // Exactly n entries, allocated once; nothing for none.
+    void size(QList<TCryptedString>& list, qint32 n) const
+    {
+        if (!m_pack)
+            return;
+        if (n == 0)
+            list = {};
+        else
+            list = QList<TCryptedString>(n);
+    }
+
+    void put(TCryptedString& cell, QByteArrayView bytes, bool path)
+    {
+        if (m_crypted && !TCryptedString::Decipher(bytes, m_scratch, bytes))
+            return;
+        // A path of this system's convention without a common-path token stays as it is.
+        if (path && (m_reading.SourceOS != CommonPathsModule::kSlashOS || bytes.startsWith('@'))) {
+            const QString local = CommonPathsModule::LocalPathFromFile(MacRoman::decode(bytes), m_reading.SourceOS);
+            m_pack->Add(cell, MacRoman::encode(local));
+            return;
+        }
+        m_pack->Add(cell, bytes);
+    }
+
     BinaryStream& m_s;
+    const TRecordReading& m_reading;
     bool m_crypted;
+    TextPack* m_pack;
+    QByteArray m_scratch;
 };
 
 // The same number of entries as first, missing ones empty.
 void matchLength(const QList<TCryptedString>& first, QList<TCryptedString>& second)
 {
     second.resize(first.size());
+}
+
+bool readBody(BodyReader& r, TRecord& rec, const TRecordReading& reading, bool crypted)
+{
+    qint32 n = 0;
+    if (reading.OlderLayout && !crypted) {
+        qint32 notes = 0, docs = 0, urls = 0, psws = 0;
+        if (!r.Count(notes) || !r.Count(docs) || !r.Count(urls) || !r.Count(psws))
+            return false;
+        if (!r.Fits(3 + qint64(notes) + 2 * (qint64(docs) + urls + psws)))
+            return false;
+        if (!r.Cell(&rec.Subject) || !r.Cell(nullptr) || !r.Cell(nullptr))
+            return false;
+        // Paths stay as stored; addresses and passwords come before their labels.
+        return r.List(rec.Notes, notes) && r.Pairs(rec.Docs, rec.DocsPath, docs) && r.Pairs(rec.Urls, rec.UrlsId, urls)
+               && r.Pairs(rec.Psws, rec.PswsId, psws);
+    }
+    if (!r.Cell(&rec.DateCreation) || !r.Cell(&rec.DateModification) || !r.Cell(&rec.Subject))
+        return false;
+    if (!r.Bound(n, 1) || !r.List(rec.Notes, n))
+        return false;
+    if (!r.Bound(n, 2) || !r.Pairs(rec.Docs, rec.DocsPath, n, true))
+        return false;
+    if (!r.Bound(n, 2) || !r.Pairs(rec.UrlsId, rec.Urls, n))
+        return false;
+    return r.Bound(n, 2) && r.Pairs(rec.PswsId, rec.Psws, n);
 }
 
 } // namespace
@@ -88,30 +154,27 @@ void TRecord::WriteBinCrypted(BinaryStream& stream)
 void TRecord::Write(BinaryStream& stream, bool crypted)
 {
     static const TCryptedString empty;
-    QByteArray out; // the record's bytes, written in one piece
-    out.reserve(1024);
     auto cell = [&](const TCryptedString& c) {
         if (crypted)
-            c.AppendBinCrypted(out);
+            c.AppendBinCrypted(stream);
         else
-            c.AppendBin(out);
+            c.AppendBin(stream);
     };
-    auto bound = [&](qsizetype size) {
-        out.resize(out.size() + 4);
-        qToBigEndian(qint32(size - 1), out.data() + out.size() - 4);
-    };
-    // The bound of the first list; a partner entry that is missing is written empty.
-    auto pairs = [&](const QList<TCryptedString>& first, QList<TCryptedString>& second, bool paths) {
-        bound(first.size());
-        for (qsizetype i = 0; i < first.size(); ++i) {
-            cell(first[i]);
-            if (i >= second.size()) {
-                cell(empty);
-                continue;
+    auto bound = [&](qsizetype size) { stream.WriteInt32(qint32(size - 1)); };
+    // The bound of the pair's leading list; the partner at the same index goes with each entry,
+    // written empty when it is missing. Document paths take their common-path form in the record.
+    auto pairs = [&](QList<TCryptedString>& lead, QList<TCryptedString>& partner, bool leadFirst, bool paths) {
+        bound(lead.size());
+        for (qsizetype i = 0; i < lead.size(); ++i) {
+            if (paths && i < partner.size()) {
+                const QString stored = partner[i].StrOriginal();
+                const QString common = CommonPathsModule::SetCommonPath(stored);
+                if (common != stored)
+                    partner[i].Set(common);
             }
-            if (paths)
-                second[i].Set(CommonPathsModule::SetCommonPath(second[i].StrOriginal()));
-            cell(second[i]);
+            const TCryptedString& other = i < partner.size() ? partner[i] : empty;
+            cell(leadFirst ? lead[i] : other);
+            cell(leadFirst ? other : lead[i]);
         }
     };
 
@@ -121,15 +184,14 @@ void TRecord::Write(BinaryStream& stream, bool crypted)
     bound(Notes.size());
     for (const TCryptedString& note : Notes)
         cell(note);
-    pairs(Docs, DocsPath, true);
-    pairs(UrlsId, Urls, false);
-    pairs(PswsId, Psws, false);
-    stream.Write(out);
+    pairs(Docs, DocsPath, true, true);
+    pairs(Urls, UrlsId, false, false);
+    pairs(Psws, PswsId, false, false);
 }
 
 bool TRecord::ReadBin(BinaryStream& stream, const TRecordReading& reading)
 {
-    return reading.OlderLayout ? ReadOlder(stream, reading) : Read(stream, reading, false);
+    return Read(stream, reading, false);
 }
 
 bool TRecord::ReadBinCrypted(BinaryStream& stream, const TRecordReading& reading)
@@ -139,51 +201,45 @@ bool TRecord::ReadBinCrypted(BinaryStream& stream, const TRecordReading& reading
 
 bool TRecord::Read(BinaryStream& stream, const TRecordReading& reading, bool crypted)
 {
-    BodyReader r(stream, crypted);
-    qint32 n = 0;
-    if (!r.Cell(DateCreation) || !r.Cell(DateModification) || !r.Cell(Subject))
+    const qint64 start = stream.Position();
+    if (!Check(stream, reading, crypted))
         return false;
-    if (!r.Bound(n, 1) || !r.List(Notes, n))
-        return false;
-    if (!r.Bound(n, 2) || !r.Pairs(Docs, DocsPath, n))
-        return false;
-    for (TCryptedString& path : DocsPath)
-        path.Set(CommonPathsModule::LocalPathFromFile(path.StrOriginal(), reading.SourceOS));
-    if (!r.Bound(n, 2) || !r.Pairs(UrlsId, Urls, n))
-        return false;
-    return r.Bound(n, 2) && r.Pairs(PswsId, Psws, n);
+    stream.Seek(start);
+    TextPack pack;
+    Build(stream, reading, crypted, pack);
+    pack.Finish();
+    return true;
 }
 
-bool TRecord::ReadOlder(BinaryStream& stream, const TRecordReading& reading)
+bool TRecord::Check(BinaryStream& stream, const TRecordReading& reading, bool crypted)
 {
-    BodyReader r(stream, false);
-    qint32 notes = 0, docs = 0, urls = 0, psws = 0;
-    if (!r.Count(notes) || !r.Count(docs) || !r.Count(urls) || !r.Count(psws))
-        return false;
-    if (!r.Fits(3 + qint64(notes) + 2 * (qint64(docs) + urls + psws)))
-        return false;
-    TCryptedString dropped;
-    if (!r.Cell(Subject) || !r.Cell(dropped) || !r.Cell(dropped))
-        return false;
-    DateCreation.Set(reading.DateMark);
-    DateModification.Set(reading.ReadTime);
-    // Paths stay as stored; addresses and passwords come before their labels.
-    return r.List(Notes, notes) && r.Pairs(Docs, DocsPath, docs) && r.Pairs(Urls, UrlsId, urls)
-           && r.Pairs(Psws, PswsId, psws);
+    BodyReader r(stream, reading, crypted, nullptr);
+    TRecord none;
+    return readBody(r, none, reading, crypted);
+}
+
+void TRecord::Build(BinaryStream& stream, const TRecordReading& reading, bool crypted, TextPack& pack)
+{
+    BodyReader r(stream, reading, crypted, &pack);
+    readBody(r, *this, reading, crypted);
+    if (reading.OlderLayout && !crypted) {
+        pack.Add(DateCreation, MacRoman::encode(reading.DateMark));
+        pack.Add(DateModification, MacRoman::encode(reading.ReadTime));
+    }
 }
 
 qint64 TRecord::SizeBound(bool crypted) const
 {
-    qint64 n = 16 + DateCreation.SizeBound(crypted) + DateModification.SizeBound(crypted) + Subject.SizeBound(crypted);
+    qint64 n = 16 + DateCreation.FileSize(crypted) + DateModification.FileSize(crypted) + Subject.FileSize(crypted);
     for (const QList<TCryptedString>* list : {&Notes, &Docs, &DocsPath, &UrlsId, &Urls, &PswsId, &Psws})
         for (const TCryptedString& c : *list)
-            n += c.SizeBound(crypted);
+            n += c.FileSize(crypted);
     return n;
 }
 
 void TRecord::CopyFrom(const TRecord& source)
 {
-    // QString copies share nothing observable: a change to one never shows in the other.
+    // Cells never change their bytes in place: a copy shares nothing a change could show.
     DateCreation = source.DateCreation;
     DateModification = source.DateModification;
     Subject = source.Subject;

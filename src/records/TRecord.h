@@ -6,6 +6,7 @@
 #include <QString>
 
 class BinaryStream;
+class TextPack;
 
 // What reading one record needs to know of the file being read.
 struct TRecordReading {
@@ -38,9 +39,14 @@ public:
     // Writing turns each document path into its common-path form, in the record too.
     void WriteBin(BinaryStream& stream);
     void WriteBinCrypted(BinaryStream& stream);
-    // False when the data cannot hold what the record announces (the record is then partial).
+    // False, leaving the record as it was, when the data cannot hold what the record announces.
     bool ReadBin(BinaryStream& stream, const TRecordReading& reading);
     bool ReadBinCrypted(BinaryStream& stream, const TRecordReading& reading);
+    // Walks one record body, checking every bound and length against the bytes left, and
+    // builds nothing.
+    static bool Check(BinaryStream& stream, const TRecordReading& reading, bool crypted);
+    // Reads a body that Check accepted; the texts go into the pack, which the caller finishes.
+    void Build(BinaryStream& stream, const TRecordReading& reading, bool crypted, TextPack& pack);
     // The bytes the record takes in the file, about (document paths change on writing).
     qint64 SizeBound(bool crypted) const;
     // A deep copy of the texts; each pair takes the length of its first list.
@@ -54,5 +60,6 @@ public:
 private:
     void Write(BinaryStream& stream, bool crypted);
     bool Read(BinaryStream& stream, const TRecordReading& reading, bool crypted);
-    bool ReadOlder(BinaryStream& stream, const TRecordReading& reading);
 };
+
+Q_DECLARE_TYPEINFO(TRecord, Q_RELOCATABLE_TYPE);

@@ -54,3 +54,43 @@ TEST(BinaryStream, ErrorCodesFromRealFailures)
     EXPECT_FALSE(BinaryStream::Open(*folder));
     EXPECT_EQ(folder->LastErrorCode, FolderItem::FileNotFound);
 }
+
+// A write larger than a chunk goes out in pieces, still replacing the file only on Close.
+TEST(BinaryStream, LargeFileWriteStreamsAndStaysAtomic)
+{
+    QByteArray expected;
+    for (int i = 0; expected.size() < 3 * BinaryStream::kChunk + 123; ++i)
+        expected.append(QByteArray::number(i) + ',');
+    auto f = FolderItem::FromPath(tempHome().Path() + "big.bef");
+    {
+        QFile old(f->NativePath());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    auto w = BinaryStream::Create(*f);
+    for (qsizetype at = 0; at < expected.size(); at += 1000)
+        w->Write(QByteArrayView(expected).sliced(at, qMin<qsizetype>(1000, expected.size() - at)));
+    EXPECT_LE(w->Data().size(), BinaryStream::kChunk);
+    QFile before(f->NativePath());
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    EXPECT_EQ(before.readAll(), QByteArray("old"));
+    ASSERT_TRUE(w->Close());
+    auto r = BinaryStream::Open(*f);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Read(r->BytesLeft()), expected);
+
+    // Not closed: the old file stays.
+    auto abandoned = BinaryStream::Create(*f);
+    abandoned->Write(expected);
+    abandoned->Write(expected);
+    abandoned.reset();
+    auto again = BinaryStream::Open(*f);
+    EXPECT_EQ(again->Read(again->BytesLeft()), expected);
+
+    // A folder that does not exist fails at Close, even after chunks went out.
+    auto noFolder = FolderItem::FromPath(tempHome().Path() + "nofolder/big.bef");
+    auto failing = BinaryStream::Create(*noFolder);
+    failing->Write(expected);
+    EXPECT_FALSE(failing->Close());
+    EXPECT_EQ(noFolder->LastErrorCode, FolderItem::DestDoesNotExist);
+}

@@ -4,6 +4,7 @@
 #include "records/PswModule.h"
 #include "records/TCryptedString.h"
 #include "records/TPsw.h"
+#include "platform/MacRoman.h"
 #include "records/NotebookTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +161,33 @@ TEST(PlainCell, Framing)
     EXPECT_EQ(out.Data(), fromHex("00000003616263" "00000000" "000000018E"));
 }
 
+// Short texts live in the cell, longer ones in a counted buffer: copies, moves and new texts
+// never show in another cell.
+TEST(PlainCell, CopiesAndMovesKeepTheirOwnText)
+{
+    for (qsizetype n : {0, 1, 15, 16, 300}) {
+        QByteArray bytes(n, '\0');
+        for (qsizetype i = 0; i < n; ++i)
+            bytes[i] = char(0xFF - i % 256);
+        TCryptedString a;
+        a.SetBytes(bytes);
+        EXPECT_EQ(a.Size(), n);
+        EXPECT_EQ(a.Bytes(), bytes) << n;
+        TCryptedString copy = a;
+        TCryptedString moved = std::move(a);
+        EXPECT_TRUE(a.IsEmpty());
+        EXPECT_EQ(moved.Bytes(), bytes) << n;
+        copy.Set(QStringLiteral("other"));
+        EXPECT_EQ(moved.Bytes(), bytes) << n;
+        copy = moved;
+        moved = TCryptedString();
+        EXPECT_EQ(copy.Bytes(), bytes) << n;
+        const TCryptedString& same = copy;
+        copy = same;
+        EXPECT_EQ(copy.StrOriginal(), MacRoman::decode(bytes)) << n;
+    }
+}
+
 TEST(PlainCell, SetReplacesWhatMacRomanLacks)
 {
     TCryptedString c(QStringLiteral("a\u4e2db"));
@@ -191,8 +219,17 @@ TEST(Hiding, Rotations)
         EXPECT_EQ(RotateLeft(quint8(b), 0), b);
         EXPECT_EQ(RotateLeft(quint8(b), 9), RotateLeft(quint8(b), 1));
         EXPECT_EQ(RotateRight(RotateLeft(quint8(b), 5), 5), b);
-        EXPECT_EQ(RotLeft(quint8(b)), RotateLeft(quint8(b), 1));
-        EXPECT_EQ(RotRight(quint8(b)), RotateRight(quint8(b), 1));
+    }
+    struct Case {
+        quint8 byte, left, right;
+    };
+    const Case cases[] = {
+        {0x00, 0x00, 0x00}, {0x01, 0x02, 0x80}, {0x80, 0x01, 0x40}, {0x81, 0x03, 0xC0},
+        {0xA5, 0x4B, 0xD2}, {0x7F, 0xFE, 0xBF}, {0xFF, 0xFF, 0xFF},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RotLeft(c.byte), c.left) << int(c.byte);
+        EXPECT_EQ(RotRight(c.byte), c.right) << int(c.byte);
     }
 }
 

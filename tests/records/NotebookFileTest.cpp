@@ -4,6 +4,7 @@
 #include "records/NotebookFile.h"
 #include "records/NotebookTestSupport.h"
 #include "texts/TamsaNotesTexts.h"
+#include "support/TempHome.h"
 
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -189,6 +190,83 @@ TEST(NotebookFile, FailedReadPutsTheCipherStateBack)
     EXPECT_EQ(CryptModule::PassWordForCrypt, QStringLiteral("mine"));
     CryptModule::KeyCiphers(QStringLiteral("open notebook"));
     EXPECT_EQ(read(bytes, other, QStringLiteral("open notebook")), ReadResult::Ok);
+}
+
+TEST(NotebookFile, WrongPasswordFromAFreshStateLeavesNothingToWriteWith)
+{
+    CryptModule::SetMarker();
+    NotebookData d;
+    ASSERT_EQ(read(sharedFixture("foreign-private.bef"), d, QStringLiteral("wrong")), ReadResult::WrongPassword);
+    EXPECT_TRUE(CryptModule::PassWordForCrypt.isEmpty());
+    EXPECT_FALSE(CryptModule::EncryptBlowfish);
+
+    auto file = FolderItem::FromPath(tempHome().Path() + "private.bef");
+    ASSERT_TRUE(file);
+    auto out = BinaryStream::Create(*file);
+    d.MyRecord = {record(QStringLiteral("secret"))};
+    EXPECT_FALSE(TamsaNotes::WriteNotebook(*out, d, true, kMark));
+    out.reset();
+    EXPECT_FALSE(file->Exists());
+}
+
+// The count of a pair is that of its values; a label missing at an index is written empty.
+TEST(NotebookFile, UnevenPairsKeepEveryValue)
+{
+    CryptModule::SetMarker();
+    CryptModule::KeyCiphers(QStringLiteral("pw"));
+    for (bool crypted : {false, true}) {
+        NotebookData d;
+        TRecord r = record(QStringLiteral("pairs"));
+        r.Urls = cells({u"https://a.example", u"https://b.example"});
+        r.UrlsId = cells({u"first"});
+        r.Psws = cells({u"1234", u"5678"});
+        r.PswsId = cells({u"card"});
+        d.MyRecord = {r};
+        NotebookData back;
+        ASSERT_EQ(read(write(d, crypted, kMark), back, QStringLiteral("pw")), ReadResult::Ok) << crypted;
+        const TRecord& b = back.MyRecord.at(0);
+        EXPECT_EQ(texts(b.Urls), QStringList({"https://a.example", "https://b.example"})) << crypted;
+        EXPECT_EQ(texts(b.UrlsId), QStringList({"first", ""})) << crypted;
+        EXPECT_EQ(texts(b.Psws), QStringList({"1234", "5678"})) << crypted;
+        EXPECT_EQ(texts(b.PswsId), QStringList({"card", ""})) << crypted;
+    }
+}
+
+TEST(NotebookFile, EveryByteValueSurvivesPlainAndPrivate)
+{
+    CryptModule::SetMarker();
+    CryptModule::KeyCiphers(QStringLiteral("pw"));
+    QByteArray all(256, '\0');
+    for (int i = 0; i < 256; ++i)
+        all[i] = char(i);
+    for (bool crypted : {false, true}) {
+        NotebookData d;
+        TRecord r = record(QStringLiteral("bytes"));
+        r.Notes = {TCryptedString(), TCryptedString()};
+        r.Notes[0].SetBytes(all);
+        r.Notes[1].SetBytes(all.right(7)); // short enough to live in the cell
+        r.Subject.SetBytes(all.left(40));
+        d.MyRecord = {r};
+        NotebookData back;
+        ASSERT_EQ(read(write(d, crypted, kMark), back, QStringLiteral("pw")), ReadResult::Ok) << crypted;
+        const TRecord& b = back.MyRecord.at(0);
+        EXPECT_EQ(b.Notes.at(0).Bytes(), all) << crypted;
+        EXPECT_EQ(b.Notes.at(1).Bytes(), all.right(7)) << crypted;
+        EXPECT_EQ(b.Subject.Bytes(), all.left(40)) << crypted;
+    }
+}
+
+// The cells of a read record share one buffer; each still changes and lives on its own.
+TEST(NotebookFile, CellsOfARecordReadStayIndependent)
+{
+    NotebookData d;
+    d.MyRecord = {fullRecord()};
+    NotebookData back;
+    ASSERT_EQ(read(write(d, false, kMark), back), ReadResult::Ok);
+    TCryptedString note = back.MyRecord[0].Notes[1];
+    back.MyRecord[0].Notes[0].Set(QStringLiteral("changed"));
+    back.MyRecord.clear();
+    EXPECT_EQ(note.StrOriginal(), QStringLiteral("R\u00e9vision \u00e0 60 000 km\rsecond line"));
 }
 
 TEST(NotebookFile, WritingStoresTokenPathsAndReadingExpandsThem)

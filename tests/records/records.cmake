@@ -10,3 +10,8 @@ zeph_add_test(test_records_fuzz_seeds CORE
   ../fuzz/NotebookFuzzEntry.cpp)
 target_include_directories(test_records_fuzz_seeds PRIVATE ${CMAKE_SOURCE_DIR}/fuzz)
 target_compile_definitions(test_records_fuzz_seeds PRIVATE ZEPH_FUZZ_CORPUS_DIR="${CMAKE_SOURCE_DIR}/fuzz/corpus")
+
+# Stands in for malloc to count what a read asks for: a program of its own.
+zeph_add_test(test_records_memory CORE
+  records/NotebookTestSupport.h
+  records/ReadMemoryTest.cpp)

@@ -1,0 +1,85 @@
+// Counts the heap bytes a read asks for, by standing in for malloc in this test program.
+#include "records/NotebookTestSupport.h"
+
+#include <QtEndian>
+#include <atomic>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZEPH_NO_COUNTING
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ZEPH_NO_COUNTING
+#endif
+
+namespace {
+std::atomic<bool> counting {false};
+std::atomic<qint64> requested {0};
+
+void count(size_t n)
+{
+    if (counting.load(std::memory_order_relaxed))
+        requested.fetch_add(qint64(n), std::memory_order_relaxed);
+}
+} // namespace
+
+#ifndef ZEPH_NO_COUNTING
+extern "C" {
+void* __libc_malloc(size_t);
+void* __libc_calloc(size_t, size_t);
+void* __libc_realloc(void*, size_t);
+void __libc_free(void*);
+
+void* malloc(size_t n)
+{
+    count(n);
+    return __libc_malloc(n);
+}
+void* calloc(size_t k, size_t n)
+{
+    count(k * n);
+    return __libc_calloc(k, n);
+}
+void* realloc(void* p, size_t n)
+{
+    count(n);
+    return __libc_realloc(p, n);
+}
+void free(void* p)
+{
+    __libc_free(p);
+}
+}
+#endif
+
+// A valid header and date mark, a record count that passes the size check, then zeros: each
+// zero record is a valid body of 56 bytes, so the file holds half the records it announces.
+TEST(ReadMemory, ZeroBodyIsRefusedWithoutBuildingRecords)
+{
+#ifdef ZEPH_NO_COUNTING
+    GTEST_SKIP() << "the sanitizer owns malloc";
+#endif
+    const qsizetype size = 1 << 20;
+    QByteArray bytes(size, '\0');
+    auto put = [&](qsizetype at, qint32 v) { qToBigEndian(v, bytes.data() + at); };
+    put(4, 200);
+    put(8, 123456789);
+    put(12, 0); // empty date mark
+    put(16, qint32((size - 20) / TRecord::kMinPlainBytes));
+
+    NotebookData d;
+    d.MyRecord = {testsupport::record(QStringLiteral("kept"))};
+    BinaryStream in(bytes);
+    requested = 0;
+    counting = true;
+    const auto result = TamsaNotes::ReadNotebook(in, d, {});
+    counting = false;
+    EXPECT_EQ(result, TamsaNotes::ReadResult::Damaged);
+    const qint64 consumed = in.Position();
+    EXPECT_GT(consumed, size / 2);
+    EXPECT_LE(requested.load(), 2 * consumed) << "consumed " << consumed;
+    ASSERT_EQ(d.MyRecord.size(), 1);
+}
