@@ -98,6 +98,8 @@ void App::Event_Open()
 void App::StartAppli()
 {
     mw().show();
+    mw().SetTextSize();
+    mw().CheckChanged();
     AppOn = true;
 }
 

@@ -1,64 +1,228 @@
-// The record editor's operations of the main window.
+// The record editor's operations of the main window: storing, change tracking, the text
+// dump, field styles, the lock and the records-list upkeep.
 #include "mainwindow/MW.h"
 
 #include "app/App.h"
+#include "app/Guard.h"
 #include "app/MainMenuBar.h"
 #include "app/Res.h"
+#include "app/Utilites_100.h"
 #include "editor/TEditField.h"
 #include "editor/TEditPsw.h"
 #include "editor/TListBox.h"
 #include "mainwindow/Controls.h"
+#include "platform/Errors.h"
 #include "texts/EditorTexts.h"
 #include "texts/TamsaNotesTexts.h"
 
-// Copies the editor's texts into the shown record.
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace {
+
+// Cell i of a list takes the text; a list shorter than the rows grows to them.
+void putCell(QList<TCryptedString>& cells, qsizetype i, const QString& text)
+{
+    if (i >= cells.size())
+        cells.resize(i + 1);
+    cells[i] = TCryptedString(text);
+}
+
+template <typename Field>
+void storeRows(const QList<Field*>& fields, QList<TCryptedString>& cells)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        putCell(cells, i, fields[i]->Text());
+}
+
+// What the dump shows of a password.
+const QString kPasswordMask = QStringLiteral("********");
+
+// The look SetTextSize gives one kind of field.
+struct FieldLook {
+    QColor text;
+    bool bold;
+    bool italic;
+    bool underline;
+    QColor background;
+};
+
+// The look is the widget's own (font and palette): it is no edit and leaves the text's undo
+// history alone, and typed text takes it at once.
+void applyLook(QWidget* field, const FieldLook& look, qint32 size)
+{
+    QPalette p = field->palette();
+    p.setColor(QPalette::Text, look.text);
+    p.setColor(QPalette::Base, look.background);
+    field->setPalette(p);
+    QFont f = field->font();
+    if (size > 0)
+        f.setPixelSize(size);
+    f.setBold(look.bold);
+    f.setItalic(look.italic);
+    f.setUnderline(look.underline);
+    field->setFont(f);
+}
+
+template <typename Field>
+void applyLook(const QList<Field*>& fields, const FieldLook& look, qint32 size)
+{
+    for (Field* f : fields)
+        if (f)
+            applyLook(f, look, size);
+}
+
+// Runs a handler when a widget takes the keyboard focus.
+class FocusInWatcher : public QObject {
+public:
+    FocusInWatcher(QWidget* watched, std::function<void()> handler)
+        : QObject(watched), m_handler(std::move(handler))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            guarded(m_handler);
+        return false;
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
+} // namespace
+
+void MW::ConnectEditorControls()
+{
+    connect(PBStore, &QPushButton::clicked, this, [this] { guarded([this] { PBStore_Action(); }); });
+    connect(BBLockUnlock, &BevelButton::clicked, this, [this] { guarded([this] { BBLockUnlock_Action(); }); });
+    new FocusInWatcher(EF, [this] { EF_GotFocus(EF); });
+}
+
 void MW::StoreInMyRecord()
 {
-    if (CurrentRecordIndex >= 0 && CurrentRecordIndex < MyRecord.size()) {
-        TRecord& r = MyRecord[CurrentRecordIndex];
-        r.Subject = TCryptedString(SubjectTitle->Text());
-        r.Notes.clear();
-        for (const TEditField* f : std::as_const(nEFNote))
-            r.Notes.append(TCryptedString(f->Text()));
-        // Paired lists: element k of one belongs to element k of the other.
-        r.Docs.clear();
-        r.DocsPath.clear();
-        for (qsizetype k = 0; k < nEFDoc.size(); ++k) {
-            r.Docs.append(TCryptedString(nEFDoc[k]->Text()));
-            r.DocsPath.append(TCryptedString(k < nStrPath.size() ? nStrPath[k]->text() : QString()));
-        }
-        r.Urls.clear();
-        r.UrlsId.clear();
-        for (qsizetype k = 0; k < nEFUrl.size(); ++k) {
-            r.Urls.append(TCryptedString(nEFUrl[k]->Text()));
-            r.UrlsId.append(TCryptedString(k < nEFUrlId.size() ? nEFUrlId[k]->Text() : QString()));
-        }
-        r.Psws.clear();
-        r.PswsId.clear();
-        for (qsizetype k = 0; k < nEFPsw.size(); ++k) {
-            r.Psws.append(TCryptedString(nEFPsw[k]->Text()));
-            r.PswsId.append(TCryptedString(k < nEFPswId.size() ? nEFPswId[k]->Text() : QString()));
-        }
+    if (CurrentRecordIndex < 0 || CurrentRecordIndex >= MyRecord.size()) {
+        // No record to store into: only the marks follow.
+        NoteHasChanged = false;
+        CheckChanged();
+        return;
     }
+    TRecord& r = MyRecord[CurrentRecordIndex];
+    r.Subject = TCryptedString(SubjectTitle->Text());
+    storeRows(nEFNote, r.Notes);
+    for (qsizetype i = 0; i < nEFDoc.size(); ++i) {
+        putCell(r.Docs, i, nEFDoc[i]->Text());
+        putCell(r.DocsPath, i, i < nStrPath.size() ? nStrPath[i]->text() : QString());
+    }
+    storeRows(nEFUrlId, r.UrlsId);
+    storeRows(nEFUrl, r.Urls);
+    storeRows(nEFPswId, r.PswsId);
+    storeRows(nEFPsw, r.Psws);
     NoteHasChanged = false;
     CheckChanged();
+    ShowMyRecord();
     DoAddOrModif();
+}
+
+void MW::PBStore_Action()
+{
+    StoreInMyRecord();
+}
+
+void MW::CheckChanged()
+{
+    App& a = app();
+    if (!NoteHasChanged) {
+        BBHasChanged->SetIcon(Res::IconeUntouch20x20());
+    } else {
+        BBHasChanged->SetIcon(Res::IconeTouch20x20());
+        a.SomeThingHasChanged = true;
+        if (CurrentRecordIndex >= 0 && CurrentRecordIndex < MyRecord.size()) {
+            TCryptedString& date = MyRecord[CurrentRecordIndex].DateModification;
+            date.Set(Utilites_100::GetDateAndTime(QStringLiteral("SHORT")));
+            STDateM->setText(TEditFieldModule::StrModificationDate + date.StrOriginal());
+        }
+    }
+    if (!a.SomeThingHasChanged) {
+        BBDocHasChanged->SetIcon(Res::IconeUntouch20x20());
+    } else {
+        SetMenuVisible(QStringLiteral("MenuMerge"), !MyRecord.isEmpty());
+        BBDocHasChanged->SetIcon(Res::IconeTouchDataBase20x20());
+    }
+    STNbrRecords->setText(QString::number(MyRecord.size()) + QStringLiteral(" ") + TListBoxModule::StrColumnTitle1
+                          + QStringLiteral("(s)"));
+    BBSave->setEnabled(a.SomeThingHasChanged);
+    BBSave->SetIcon(BBSave->isEnabled() ? Res::IconeSave() : Res::IconeSaveDisabled());
+    SetMenuVisible(QStringLiteral("MenuSave"), BBSave->isEnabled());
+}
+
+// The shown record as text lines; passwords are masked.
+void MW::ShowMyRecord()
+{
+    const TRecord& r = checkedAt(MyRecord, CurrentRecordIndex);
+    const auto cell = [](const QList<TCryptedString>& cells, qsizetype k) {
+        return k < cells.size() ? cells[k].StrOriginal() : QString();
+    };
+    QString text;
+    const auto line = [&text](const QString& s) { text += s + QLatin1Char('\n'); };
+    line(r.Subject.StrOriginal());
+    for (const TCryptedString& n : r.Notes)
+        line(n.StrOriginal());
+    for (qsizetype k = 0; k < r.Docs.size(); ++k) {
+        line(r.Docs[k].StrOriginal());
+        line(cell(r.DocsPath, k));
+    }
+    for (qsizetype k = 0; k < r.Urls.size(); ++k)
+        line(cell(r.UrlsId, k) + QStringLiteral(": ") + r.Urls[k].StrOriginal());
+    for (qsizetype k = 0; k < r.Psws.size(); ++k)
+        line(cell(r.PswsId, k) + QStringLiteral(": ") + kPasswordMask);
+    line(TEditFieldModule::StrCreationDate + r.DateCreation.StrOriginal());
+    line(TEditFieldModule::StrModificationDate + r.DateModification.StrOriginal());
+    EFMyRecord->setPlainText(text);
 }
 
 // The records list row of the shown record comes with the records list.
 void MW::DoAddOrModif() {}
 
-// Least change display: an edit marks the notebook changed.
-void MW::CheckChanged()
-{
-    if (NoteHasChanged)
-        app().SomeThingHasChanged = true;
-}
-
-// Least restyle: the note text size follows the application's.
 void MW::SetTextSize()
 {
-    TamsaNotes::TSize = app().TextSize;
+    using namespace TamsaNotes;
+    TSize = app().TextSize;
+    QFont subject = SubjectTitle->font();
+    subject.setFamily(QStringLiteral("Arial"));
+    subject.setPixelSize(18);
+    SubjectTitle->setFont(subject);
+
+    const QColor blue(0x00, 0x00, 0xFF);
+    const QColor red(0xFF, 0x00, 0x00);
+    applyLook(nEFNote, {TColor, TBold, TItalic, TUnderline, ColorNote}, TSize);
+    applyLook(nEFDoc, {TColor, TBold, TItalic, TUnderline, ColorDoc}, TSize);
+    applyLook(nEFUrl, {blue, TBold, TItalic, true, ColorUrl}, TSize);
+    applyLook(nEFUrlId, {blue, true, TItalic, TUnderline, ColorUrl}, TSize);
+    applyLook(nEFPsw, {TColor, TBold, TItalic, TUnderline, ColorPsw}, TSize);
+    applyLook(nEFPswId, {red, TBold, TItalic, TUnderline, ColorPsw}, TSize);
+}
+
+void MW::ChangeTextSize(qint32 n)
+{
+    if (n != app().TextSize) {
+        app().TextSize = n;
+        app().WritePreferences();
+    }
+    SetTextSize();
+}
+
+void MW::EF_GotFocus(QWidget*)
+{
+    QTextCursor c = EF->textCursor();
+    c.setPosition(qMin(1, EF->document()->characterCount() - 1));
+    EF->setTextCursor(c);
 }
 
 void MW::LockUnlock()
@@ -66,6 +230,10 @@ void MW::LockUnlock()
     SetMenuVisible(QStringLiteral("MenuMerge"), !SaisieLocked);
     SetMenuCaption(QStringLiteral("MenuLockUnlock"), SaisieLocked ? TamsaNotes::StrUnLocked : TamsaNotes::StrLocked);
 }
+
+void MW::LockUnlockRecord() {}
+
+void MW::BBLockUnlock_Action() {}
 
 void MW::SetBBAddData(bool enabled)
 {

@@ -228,4 +228,7 @@ void MW::AfficheRecord(qint32 i)
     VisibleDates(true);
     SetTextSize();
     AdjustScrolling();
+    // Laid out from the scroll bar's minimum whether or not its value moved, so that the
+    // first scroll moves every row by the scrolled amount.
+    SetRecordLocation();
 }

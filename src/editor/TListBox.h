@@ -4,6 +4,9 @@
 #include <QStringList>
 #include <QTreeWidget>
 
+class QPainter;
+class TRecord;
+
 // The records list: column 0 a tick box, column 1 the subject; the Qt::UserRole data of
 // column 1 holds the record's index in MW.MyRecord.
 class TListBox : public QTreeWidget {
@@ -24,9 +27,42 @@ public:
     // The number of rows (records) the list holds.
     qint32 ListCount() const { return topLevelItemCount(); }
 
+    // Cells of a row; a row that does not exist reads empty, unticked, with tag -1.
+    QString Subject(qint32 row) const;
+    qint32 RowTag(qint32 row) const;
+    bool CellCheck(qint32 row) const;
+    void SetCellCheck(qint32 row, bool ticked);
+    bool Selected(qint32 row) const;
+    void SetSelected(qint32 row, bool selected);
+    // The top visible row, and moving it (clamped by the list's length).
+    qint32 ScrollPosition() const;
+    void SetScrollPosition(qint32 row);
+    // Appends an unticked row (the list is not sorted again); answers its row.
+    qint32 AddRow(const QString& tickText, const QString& subject, qint32 tag);
+
+    // Events, in method-table order.
+    bool Event_SortColumn(qint32 column);
+    // Paints the A3F3FF band behind the even rows of the subject column; false: the list
+    // goes on with its own drawing.
+    bool Event_CellBackgroundPaint(QPainter& g, qint32 row, qint32 column, const QRect& cell);
+
     // Applies NbrColumn, the headings and the column widths (20, then twice the list's width),
     // and counts the whole rows the list shows.
     void Set();
+    // One unticked row per record, tagged with its index, sorted by DefaultSortColum.
+    void Fill(const QList<TRecord>& records);
+    qint32 FindSelectedRow() const;
+    // Sorts by DefaultSortColum whatever SortAllowed says, and brings the selected row into view.
+    void SortNow();
+    qint32 FindRowFromTag(qint32 index) const;
+    // Puts row - NbrRowsInWindow / 2 (at least 0) on top; nothing for a negative row.
+    void Scroll(qint32 row);
+    // Counts the ticked rows; the print item and button follow.
+    qint32 NumberOfSelected();
 
     static constexpr qint32 kDefaultRowHeight = 18;
+
+private:
+    // Sorts the rows ascending by a column's text; ticks, tags and the selection move with them.
+    void SortBy(qint32 column);
 };

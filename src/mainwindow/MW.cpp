@@ -74,6 +74,7 @@ MW::MW()
     setObjectName(QStringLiteral("MW"));
     Layout();
     CreateControls();
+    ConnectEditorControls();
 }
 
 void MW::Layout()

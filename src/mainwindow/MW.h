@@ -288,14 +288,23 @@ public:
     // Record editor.
     void StoreInMyRecord();
     void CheckChanged();
+    void ShowMyRecord();
+    void PBStore_Action();
     void SetTextSize();
+    void ChangeTextSize(qint32 n);
+    void EF_GotFocus(QWidget* sender);
+    // Connects the editor's own controls of the window (store button, lock button, EF).
+    void ConnectEditorControls();
     void OpenANewRecord();
     void CreateANewRecord();
     void FormCreateNewRecord(qint32 i);
     void LockUnlock();
+    void LockUnlockRecord();
+    void BBLockUnlock_Action();
     void SetBBAddData(bool enabled);
     void RenameColumns();
     void DoAddOrModif();
+    bool IsItADoublon(const QString& subject) const;
 
     // Search.
     void DoToolFind();

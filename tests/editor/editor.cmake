@@ -1,1 +1,2 @@
 zeph_add_test(test_editfields GUI editor/TEditFieldTest.cpp editor/TEditPswTest.cpp)
+zeph_add_test(test_recordeditor GUI editor/ShowStoreTest.cpp editor/RecordsListTest.cpp)

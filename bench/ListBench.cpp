@@ -1,0 +1,63 @@
+// Filling the records list with a large notebook and showing its first record, in the real
+// main window (offscreen).
+#include "app/App.h"
+#include "app/Startup.h"
+#include "editor/TListBox.h"
+#include "mainwindow/MW.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+TRecord record(int i)
+{
+    TRecord r;
+    r.Init();
+    const QString n = QString::number((i * 7919) % 100003); // not in subject order
+    r.Subject.Set(QStringLiteral("Topic ") + n);
+    r.Notes = {TCryptedString(QStringLiteral("Note of ") + n), TCryptedString(QStringLiteral("Second note"))};
+    r.Docs = {TCryptedString(QStringLiteral("Statement ") + n)};
+    r.DocsPath = {TCryptedString(QStringLiteral("/home/ann/Documents/") + n + QStringLiteral(".pdf"))};
+    r.Urls = {TCryptedString(QStringLiteral("https://www.example.org/") + n)};
+    r.UrlsId = {TCryptedString(QStringLiteral("Site"))};
+    r.Psws = {TCryptedString(QStringLiteral("4711")), TCryptedString(QStringLiteral("S\u00e9same"))};
+    r.PswsId = {TCryptedString(QStringLiteral("Card")), TCryptedString(QStringLiteral("Online"))};
+    return r;
+}
+
+void BM_FillAndShowFirst(benchmark::State& state)
+{
+    MW& m = mw();
+    m.show();
+    QList<TRecord> records;
+    for (int i = 0; i < state.range(0); ++i)
+        records.append(record(i));
+    m.MyRecord = records;
+    for (auto _ : state) {
+        m.LB1->Set();
+        m.LB1->DefaultSortColum = 1;
+        m.LB1->Fill(m.MyRecord);
+        m.LB1->SortNow();
+        m.LB1->ActiveRowForCM = 0;
+        m.LB1->SetSelected(0, true);
+        m.CurrentRecordIndex = m.LB1->RowTag(0);
+        m.AfficheRecord(m.CurrentRecordIndex);
+        QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FillAndShowFirst)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    _Startup(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

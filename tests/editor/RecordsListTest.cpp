@@ -1,0 +1,153 @@
+#include "editor/RecordAreaFixture.h"
+
+#include "app/MainMenuBar.h"
+#include "app/Res.h"
+#include "editor/TListBox.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QTest>
+
+namespace {
+
+class RecordsList : public RecordArea {
+protected:
+    void SetUp() override
+    {
+        mw().show();
+        list = mw().LB1;
+        list->clear();
+        list->SortAllowed = true;
+    }
+
+    static QList<TRecord> Records(const QStringList& subjects)
+    {
+        QList<TRecord> out;
+        for (const QString& s : subjects) {
+            TRecord r;
+            r.Init();
+            r.Subject.Set(s);
+            out.append(r);
+        }
+        return out;
+    }
+    QStringList Subjects() const
+    {
+        QStringList out;
+        for (qint32 row = 0; row < list->ListCount(); ++row)
+            out << list->Subject(row);
+        return out;
+    }
+    QList<qint32> Tags() const
+    {
+        QList<qint32> out;
+        for (qint32 row = 0; row < list->ListCount(); ++row)
+            out << list->RowTag(row);
+        return out;
+    }
+    void ClickHeading(int column)
+    {
+        QHeaderView* h = list->header();
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(column) + 5, 5));
+    }
+    static bool MenuShown(const char* name) { return app().MenuBar()->Item(QString::fromLatin1(name))->isVisible(); }
+
+    TListBox* list = nullptr;
+};
+
+TEST_F(RecordsList, FillSortsUntickedRowsTaggedWithTheirRecords)
+{
+    list->Fill(Records({"b", "a", "c"}));
+    EXPECT_EQ(Subjects(), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(Tags(), (QList<qint32>{1, 0, 2}));
+    for (qint32 row = 0; row < 3; ++row) {
+        EXPECT_FALSE(list->CellCheck(row));
+        EXPECT_EQ(list->topLevelItem(row)->text(0), " ");
+    }
+    EXPECT_EQ(list->FindSelectedRow(), -1);
+    EXPECT_EQ(list->FindRowFromTag(2), 2);
+    EXPECT_EQ(list->FindRowFromTag(7), -1);
+
+    list->Fill({});
+    EXPECT_EQ(list->ListCount(), 0);
+    EXPECT_EQ(list->FindSelectedRow(), -1);
+}
+
+TEST_F(RecordsList, ScrollCentresTheRow)
+{
+    QStringList many;
+    for (int i = 0; i < 80; ++i)
+        many << QString("s%1").arg(i, 3, 10, QLatin1Char('0'));
+    list->Fill(Records(many));
+    list->NbrRowsInWindow = 10;
+    struct Case {
+        qint32 row, top;
+    };
+    for (const Case c : {Case{3, 0}, Case{20, 15}, Case{-1, 15}, Case{40, 35}}) {
+        list->Scroll(c.row);
+        EXPECT_EQ(list->ScrollPosition(), c.top) << "row " << c.row;
+    }
+}
+
+TEST_F(RecordsList, HeadingClicksSortOnlyWhenAllowed)
+{
+    list->NbrColumn = 2;
+    list->Set();
+    for (const char* s : {"c", "a", "b"})
+        list->AddRow("", s, int(list->ListCount()));
+    list->SetSelected(0, true);
+    list->SetCellCheck(0, true);
+
+    list->SortAllowed = false;
+    ClickHeading(1);
+    EXPECT_EQ(Subjects(), (QStringList{"c", "a", "b"}));
+
+    list->SortNow();
+    EXPECT_EQ(Subjects(), (QStringList{"a", "b", "c"}));
+    EXPECT_FALSE(list->SortAllowed);
+    // The selection, the tick and the tag went with their row.
+    EXPECT_EQ(list->FindSelectedRow(), 2);
+    EXPECT_TRUE(list->CellCheck(2));
+    EXPECT_EQ(list->RowTag(2), 0);
+
+    list->Fill(Records({"z", "y"}));
+    list->SortAllowed = true;
+    list->topLevelItem(0)->setText(1, "zz");
+    ClickHeading(1);
+    EXPECT_EQ(Subjects(), (QStringList{"z", "zz"}));
+}
+
+TEST_F(RecordsList, TicksDriveThePrintCommands)
+{
+    list->Fill(Records({"a", "b"}));
+    list->SetCellCheck(1, true);
+    EXPECT_EQ(list->NumberOfSelected(), 1);
+    EXPECT_TRUE(MenuShown("MenuPrint"));
+    EXPECT_TRUE(mw().BBPrint->isEnabled());
+    EXPECT_EQ(mw().BBPrint->Icon(), Res::Printer32x32());
+
+    list->SetCellCheck(1, false);
+    EXPECT_EQ(list->NumberOfSelected(), 0);
+    EXPECT_FALSE(MenuShown("MenuPrint"));
+    EXPECT_FALSE(mw().BBPrint->isEnabled());
+    EXPECT_EQ(mw().BBPrint->Icon(), Res::Printer32x32Disabled());
+}
+
+TEST_F(RecordsList, EvenRowsOfTheSubjectColumnHaveTheBand)
+{
+    list->Fill(Records({"a", "b", "c", "d"}));
+    list->clearSelection();
+    list->setCurrentItem(nullptr);
+    QCoreApplication::processEvents();
+    const QImage shot = list->viewport()->grab().toImage();
+    const int x1 = list->header()->sectionViewportPosition(1) + 60;
+    const int x0 = list->header()->sectionViewportPosition(0) + 18;
+    const QColor band(0xA3, 0xF3, 0xFF);
+    for (int row = 0; row < 4; ++row) {
+        const int y = row * TListBox::kDefaultRowHeight + 2;
+        EXPECT_EQ(QColor(shot.pixel(x1, y)) == band, row % 2 == 0) << "row " << row;
+        EXPECT_NE(QColor(shot.pixel(x0, y)), band) << "row " << row;
+    }
+}
+
+} // namespace

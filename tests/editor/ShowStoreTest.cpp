@@ -1,0 +1,335 @@
+#include "editor/RecordAreaFixture.h"
+
+#include "app/MainMenuBar.h"
+#include "app/Res.h"
+#include "editor/TListBox.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace {
+
+class ShowStore : public RecordArea {
+protected:
+    void SetUp() override
+    {
+        app().TextSize = 12;
+        mw().SaisieLocked = false;
+        mw().NoteHasChanged = false;
+    }
+
+    static bool MenuShown(const char* name) { return app().MenuBar()->Item(QString::fromLatin1(name))->isVisible(); }
+
+    static void Type(QWidget* field, const QString& text)
+    {
+        field->setFocus();
+        QTest::keyClicks(field, text);
+    }
+
+    static QStringList DumpLines()
+    {
+        QStringList lines = mw().EFMyRecord->toPlainText().split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.takeLast(), QString()) << "every line ends with a line end";
+        return lines;
+    }
+
+    // The look of the character before pos: its own format, else the field's.
+    static QTextCharFormat At(const TEditField* f, int pos)
+    {
+        QTextCursor c(f->document());
+        c.setPosition(pos);
+        return c.charFormat();
+    }
+    static QColor ShownColor(const TEditField* f, int pos = 1)
+    {
+        const QTextCharFormat fmt = At(f, pos);
+        return fmt.hasProperty(QTextFormat::ForegroundBrush) ? fmt.foreground().color()
+                                                             : f->palette().color(QPalette::Text);
+    }
+    static bool ShownUnderline(const TEditField* f, int pos = 1)
+    {
+        const QTextCharFormat fmt = At(f, pos);
+        return fmt.hasProperty(QTextFormat::TextUnderlineStyle) || fmt.hasProperty(QTextFormat::FontUnderline)
+            ? fmt.fontUnderline()
+            : f->font().underline();
+    }
+    static int ShownPixelSize(const TEditField* f, int pos = 1)
+    {
+        const QTextCharFormat fmt = At(f, pos);
+        return fmt.hasProperty(QTextFormat::FontPixelSize) ? fmt.intProperty(QTextFormat::FontPixelSize)
+                                                           : f->font().pixelSize();
+    }
+};
+
+TEST_F(ShowStore, RecordWithoutRowsShowsSubjectAndDatesOnly)
+{
+    Show({}, {}, {}, {});
+    MW& m = mw();
+    EXPECT_EQ(m.SubjectTitle->Text(), "Banque");
+    EXPECT_TRUE(m.nEFNote.isEmpty() && m.nEFDoc.isEmpty() && m.nEFUrl.isEmpty() && m.nEFPsw.isEmpty());
+    EXPECT_TRUE(m.STDateC->isVisible());
+    EXPECT_TRUE(m.STDateM->isVisible());
+    // Laid out from the scroll bar's minimum, RecordTop.
+    EXPECT_EQ(m.MScrollbar->value(), m.RecordTop);
+    EXPECT_EQ(m.STDateC->y(), m.SubjectTitle->height() + 3 * m.Spacing);
+    EXPECT_EQ(m.STDateM->text(), QString("Modification date:") + kModified);
+}
+
+TEST_F(ShowStore, KindsFollowEachOtherWithoutGaps)
+{
+    Show({"n1", "n2"}, {}, {{"http://a.org", "Site"}}, {{"p1", "A"}, {"p2", "B"}, {"p3", "C"}});
+    MW& m = mw();
+    EXPECT_EQ(m.nEFNote.size(), 2);
+    EXPECT_EQ(m.nEFDoc.size(), 0);
+    EXPECT_EQ(m.nEFUrl.size(), 1);
+    EXPECT_EQ(m.nEFPsw.size(), 3);
+    EXPECT_EQ(RowTexts(m.nEFPsw, m.nEFPswId), (Pairs{{"p1", "A"}, {"p2", "B"}, {"p3", "C"}}));
+    for (auto* w : {static_cast<QWidget*>(m.nEFNote[1]), static_cast<QWidget*>(m.nEFUrl[0]),
+                    static_cast<QWidget*>(m.nEFPsw[2])})
+        EXPECT_TRUE(w->isVisible());
+    // The URL row sits where the first document row would have started.
+    const QRect url = m.nEFUrl[0]->geometry();
+    const QRect label = m.nEFUrlId[0]->geometry();
+    const qint32 y = m.RecordTop - m.MScrollbar->value() + m.SubjectTitle->height() + 2 * m.Spacing
+        + 2 * (m.HeightNote + m.Spacing);
+    m.SetUrlLocation(0, m.RecordWidth, y, m.RecordLeft, m.TitleWidth);
+    EXPECT_EQ(m.nEFUrl[0]->geometry(), url);
+    EXPECT_EQ(m.nEFUrlId[0]->geometry(), label);
+}
+
+TEST_F(ShowStore, ShowingIsNoEditAndOneKeyMarksEverything)
+{
+    Show({"note"}, {}, {}, {});
+    MW& m = mw();
+    m.CheckChanged();
+    EXPECT_FALSE(m.NoteHasChanged);
+    EXPECT_FALSE(app().SomeThingHasChanged);
+    EXPECT_EQ(m.BBHasChanged->Icon(), Res::IconeUntouch20x20());
+    EXPECT_EQ(m.BBDocHasChanged->Icon(), Res::IconeUntouch20x20());
+    EXPECT_FALSE(m.BBSave->isEnabled());
+    EXPECT_EQ(m.BBSave->Icon(), Res::IconeSaveDisabled());
+    EXPECT_FALSE(MenuShown("MenuSave"));
+
+    Type(m.nEFNote[0], "x");
+    EXPECT_TRUE(m.NoteHasChanged);
+    EXPECT_TRUE(app().SomeThingHasChanged);
+    EXPECT_EQ(m.BBHasChanged->Icon(), Res::IconeTouch20x20());
+    EXPECT_EQ(m.BBDocHasChanged->Icon(), Res::IconeTouchDataBase20x20());
+    const QString date = Shown().DateModification.StrOriginal();
+    EXPECT_NE(date, kModified);
+    EXPECT_FALSE(date.isEmpty());
+    EXPECT_EQ(m.STDateM->text(), "Modification date:" + date);
+    EXPECT_TRUE(m.BBSave->isEnabled());
+    EXPECT_EQ(m.BBSave->Icon(), Res::IconeSave());
+    EXPECT_TRUE(MenuShown("MenuSave"));
+    EXPECT_TRUE(MenuShown("MenuMerge"));
+    // Not stored yet.
+    EXPECT_EQ(Shown().Notes[0].StrOriginal(), "note");
+}
+
+TEST_F(ShowStore, StoringWritesEveryRowAndKeepsTheDateWithoutAChange)
+{
+    Show({"a", "b"}, {{"Doc", "/tmp/doc"}}, {{"u", "U"}}, {{"secret", "Bank"}});
+    MW& m = mw();
+    m.StoreInMyRecord();
+    EXPECT_EQ(Shown().DateModification.StrOriginal(), kModified);
+
+    m.nEFNote[1]->setPlainText(QString());
+    m.nEFUrl[0]->setPlainText(QString());
+    m.nEFPsw[0]->setText("changed");
+    m.SubjectTitle->setPlainText("Banque 2");
+    m.StoreInMyRecord();
+    EXPECT_FALSE(m.NoteHasChanged);
+    const TRecord& r = Shown();
+    EXPECT_EQ(r.Subject.StrOriginal(), "Banque 2");
+    EXPECT_EQ(Cells(r.Notes, r.Notes), (Pairs{{"a", "a"}, {"", ""}}));
+    EXPECT_EQ(Cells(r.Docs, r.DocsPath), (Pairs{{"Doc", "/tmp/doc"}}));
+    EXPECT_EQ(Cells(r.Urls, r.UrlsId), (Pairs{{"", "U"}}));
+    EXPECT_EQ(Cells(r.Psws, r.PswsId), (Pairs{{"changed", "Bank"}}));
+
+    Shown().DateModification.Set("1/1/2020 10:00:00");
+    m.StoreInMyRecord();
+    m.StoreInMyRecord();
+    EXPECT_EQ(Shown().DateModification.StrOriginal(), "1/1/2020 10:00:00");
+}
+
+TEST_F(ShowStore, CountLabelCountsEveryRecordAndMergeFollowsThem)
+{
+    Show({}, {}, {}, {});
+    MW& m = mw();
+    m.MyRecord = QList<TRecord>(12, m.MyRecord[0]);
+    m.CheckChanged();
+    EXPECT_EQ(m.STNbrRecords->text(), "12 Topics(s)");
+
+    m.MyRecord.resize(3);
+    m.CreateANewRecord(); // no list row yet
+    m.CheckChanged();
+    EXPECT_EQ(m.STNbrRecords->text(), "4 Topics(s)");
+
+    m.MyRecord.clear();
+    m.CurrentRecordIndex = -1;
+    app().SomeThingHasChanged = true;
+    m.CheckChanged();
+    EXPECT_EQ(m.STNbrRecords->text(), "0 Topics(s)");
+    EXPECT_FALSE(MenuShown("MenuMerge"));
+}
+
+TEST_F(ShowStore, TheStoreButtonStores)
+{
+    Show({"a"}, {}, {}, {});
+    mw().nEFNote[0]->setPlainText("b");
+    mw().PBStore->click();
+    EXPECT_EQ(Shown().Notes[0].StrOriginal(), "b");
+    EXPECT_FALSE(mw().NoteHasChanged);
+}
+
+TEST_F(ShowStore, DumpIsRewrittenAtEveryStoreAndMasksPasswords)
+{
+    struct Case {
+        QStringList notes;
+        Pairs docs, urls, psws;
+        QStringList lines;
+    };
+    const QString created = "Creation date: 12/3/2009 18:04:11";
+    const QString modified = QString("Modification date:") + kModified;
+    const Case cases[] = {
+        {{}, {}, {}, {}, {"Banque", created, modified}},
+        {{"one\ntwo", ""},
+         {{"Doc", "/d/x.pdf"}},
+         {{"http://a.org", "Site"}, {"", ""}},
+         {{"hunter2", "Mail"}},
+         {"Banque", "one", "two", "", "Doc", "/d/x.pdf", "Site: http://a.org", ": ", "Mail: ********", created,
+          modified}},
+    };
+    for (const Case& c : cases) {
+        Show(c.notes, c.docs, c.urls, c.psws);
+        mw().EFMyRecord->setPlainText("left over");
+        mw().StoreInMyRecord();
+        EXPECT_EQ(DumpLines(), c.lines);
+        EXPECT_FALSE(mw().EFMyRecord->toPlainText().contains("hunter2"));
+    }
+}
+
+TEST_F(ShowStore, FieldsTakeTheLookOfTheirKind)
+{
+    TamsaNotes::ColorNote = QColor(0xFF, 0xFF, 0xC0);
+    TamsaNotes::ColorDoc = QColor(0xE0, 0xFF, 0xE0);
+    TamsaNotes::ColorUrl = QColor(0xE0, 0xE0, 0xFF);
+    TamsaNotes::ColorPsw = QColor(0xFF, 0xE0, 0xE0);
+    app().TextSize = 15;
+    Show({"n"}, {{"d", ""}}, {{"http://a", "A"}, {"http://b", "B"}}, {{"p", "P"}});
+    MW& m = mw();
+    const QColor blue(0, 0, 0xFF), red(0xFF, 0, 0);
+    struct Expect {
+        QWidget* field;
+        QColor text;
+        bool bold, underline;
+        QColor back;
+    };
+    const Expect expects[] = {
+        {m.nEFNote[0], TamsaNotes::TColor, false, false, TamsaNotes::ColorNote},
+        {m.nEFDoc[0], TamsaNotes::TColor, false, false, TamsaNotes::ColorDoc},
+        {m.nEFUrl[0], blue, false, true, TamsaNotes::ColorUrl},
+        {m.nEFUrl[1], blue, false, true, TamsaNotes::ColorUrl},
+        {m.nEFUrlId[0], blue, true, false, TamsaNotes::ColorUrl},
+        {m.nEFUrlId[1], blue, true, false, TamsaNotes::ColorUrl},
+        {m.nEFPsw[0], TamsaNotes::TColor, false, false, TamsaNotes::ColorPsw},
+        {m.nEFPswId[0], red, false, false, TamsaNotes::ColorPsw},
+    };
+    for (const Expect& e : expects) {
+        SCOPED_TRACE(e.field->objectName().toStdString());
+        EXPECT_EQ(e.field->palette().color(QPalette::Text), e.text);
+        EXPECT_EQ(e.field->font().bold(), e.bold);
+        EXPECT_EQ(e.field->font().underline(), e.underline);
+        EXPECT_EQ(e.field->font().pixelSize(), 15);
+        EXPECT_EQ(e.field->palette().color(QPalette::Base), e.back);
+    }
+    EXPECT_EQ(ShownColor(m.nEFUrl[0]), blue);
+    EXPECT_TRUE(ShownUnderline(m.nEFUrl[0]));
+    EXPECT_EQ(m.SubjectTitle->font().family(), "Arial");
+    EXPECT_EQ(m.SubjectTitle->font().pixelSize(), 18);
+}
+
+TEST_F(ShowStore, TextSizeChangesEveryFieldAndNeverGoesBelowEight)
+{
+    struct Case {
+        qint32 before, asked, after;
+    };
+    // Asking for the current size writes nothing: a size below 8 is left as it is.
+    const Case cases[] = {{12, 13, 13}, {8, 7, 8}, {5, 5, 5}, {12, 11, 11}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        app().TextSize = c.before;
+        Show({"n", "m"}, {{"d", ""}}, {{"u", "U"}}, {{"p", "P"}});
+        MW& m = mw();
+        m.ChangeTextSize(c.asked);
+        EXPECT_EQ(app().TextSize, c.after);
+        EXPECT_EQ(TamsaNotes::TSize, c.after);
+        for (QWidget* f : {static_cast<QWidget*>(m.nEFNote[0]), static_cast<QWidget*>(m.nEFNote[1]),
+                           static_cast<QWidget*>(m.nEFDoc[0]), static_cast<QWidget*>(m.nEFUrl[0]),
+                           static_cast<QWidget*>(m.nEFUrlId[0]), static_cast<QWidget*>(m.nEFPsw[0]),
+                           static_cast<QWidget*>(m.nEFPswId[0])})
+            EXPECT_EQ(f->font().pixelSize(), c.after) << f->objectName().toStdString();
+        EXPECT_EQ(m.SubjectTitle->font().pixelSize(), 18);
+    }
+}
+
+TEST_F(ShowStore, UndoTakesBackTypingNotStyles)
+{
+    Show({"note"}, {}, {}, {});
+    MW& m = mw();
+    m.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    TEditField* note = m.nEFNote[0];
+    note->setFocus();
+    note->moveCursor(QTextCursor::End);
+    QTest::keyClicks(note, "xy");
+    ASSERT_EQ(note->Text(), "notexy");
+    m.ChangeTextSize(14);
+    app().MenuBar()->Item("EditUndo")->trigger();
+    EXPECT_EQ(note->Text(), "note");
+    EXPECT_EQ(note->font().pixelSize(), 14);
+}
+
+TEST_F(ShowStore, TypedTextTakesItsFieldsLookAtOnce)
+{
+    app().TextSize = 16;
+    Show({}, {{"", ""}}, {{"", ""}}, {});
+    MW& m = mw();
+    Type(m.nEFUrl[0], "w");
+    EXPECT_EQ(ShownColor(m.nEFUrl[0]), QColor(0, 0, 0xFF));
+    EXPECT_TRUE(ShownUnderline(m.nEFUrl[0]));
+    EXPECT_EQ(ShownPixelSize(m.nEFUrl[0]), 16);
+    Type(m.nEFDoc[0], "t");
+    EXPECT_EQ(ShownPixelSize(m.nEFDoc[0]), 16);
+    EXPECT_FALSE(ShownUnderline(m.nEFDoc[0]));
+}
+
+TEST_F(ShowStore, ScratchFieldPutsTheCaretAfterItsFirstCharacter)
+{
+    MW& m = mw();
+    QTextCursor all = m.EF->textCursor();
+    all.select(QTextCursor::Document);
+    m.EF->setTextCursor(all);
+    QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(m.EF, &in);
+    EXPECT_EQ(m.EF->textCursor().position(), 1);
+    EXPECT_FALSE(m.EF->textCursor().hasSelection());
+}
+
+TEST_F(ShowStore, ColourChoiceRecoloursEveryFieldOfItsKind)
+{
+    Show({"a", "b"}, {}, {}, {});
+    MW& m = mw();
+    m.nEFNote[0]->SetBackColor(QColor(0x12, 0x34, 0x56));
+    emit m.nEFNote[0]->ColorChanged(m.nEFNote[0]);
+    EXPECT_EQ(TamsaNotes::ColorNote, QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(m.nEFNote[1]->palette().color(QPalette::Base), QColor(0x12, 0x34, 0x56));
+}
+
+} // namespace
