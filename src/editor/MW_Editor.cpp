@@ -6,12 +6,15 @@
 #include "app/Guard.h"
 #include "app/MainMenuBar.h"
 #include "app/Res.h"
+#include "app/TamsaBasic.h"
 #include "app/Utilites_100.h"
 #include "editor/TEditField.h"
 #include "editor/TEditPsw.h"
 #include "editor/TListBox.h"
 #include "mainwindow/Controls.h"
 #include "platform/Errors.h"
+#include "platform/Modal.h"
+#include "texts/TamsaBasicTexts.h"
 #include "texts/EditorTexts.h"
 #include "texts/TamsaNotesTexts.h"
 
@@ -187,8 +190,48 @@ void MW::ShowMyRecord()
     EFMyRecord->setPlainText(text);
 }
 
-// The records list row of the shown record comes with the records list.
-void MW::DoAddOrModif() {}
+void MW::DoAddOrModif()
+{
+    const TRecord& r = checkedAt(MyRecord, CurrentRecordIndex);
+    if (r.Subject.StrOriginal().isEmpty())
+        return;
+    // The shown record's row is the one tagged with its index; without one it is added.
+    const qint32 own = RecordFromList ? LB1->FindRowFromTag(CurrentRecordIndex) : -1;
+    if (own >= 0) {
+        LB1->topLevelItem(own)->setText(1, r.Subject.StrOriginal());
+        LB1->SortNow();
+        LB1->ActiveRowForCM = LB1->FindRowFromTag(CurrentRecordIndex);
+        return;
+    }
+    const QString subject = SubjectTitle->Text();
+    if (IsItADoublon(subject)) {
+        const int answer = modal().MsgBox(TListBoxModule::StrWidth + subject + TListBoxModule::StrDoublon
+                                              + QStringLiteral("\n") + TListBoxModule::StrAgree,
+                                          Modal::IconCaution | Modal::ButtonsYesNo,
+                                          TamsaBasic::Warning + QStringLiteral("!"));
+        if (answer != TamsaBasic::YesPressed)
+            return;
+    }
+    const qint32 row = LB1->AddRow(QString(), subject, CurrentRecordIndex);
+    const qint32 selected = LB1->FindSelectedRow();
+    if (selected >= 0)
+        LB1->SetSelected(selected, false);
+    RecordFromList = true;
+    PaintText(SubjectTitle, QColor(0x00, 0x00, 0x00));
+    LB1->ActiveRowForCM = row;
+    LB1->SetSelected(row, true);
+    LB1->SortNow();
+    LB1->ActiveRowForCM = LB1->FindSelectedRow();
+    SetBBAddData(true);
+}
+
+bool MW::IsItADoublon(const QString& subject) const
+{
+    for (qint32 row = 0; row < LB1->ListCount(); ++row)
+        if (LB1->Subject(row) == subject)
+            return true;
+    return false;
+}
 
 void MW::SetTextSize()
 {

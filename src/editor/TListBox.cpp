@@ -1,13 +1,23 @@
 #include "editor/TListBox.h"
 
+#include "app/App.h"
 #include "app/Guard.h"
 #include "app/MainMenuBar.h"
 #include "app/Res.h"
+#include "editor/TEditField.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
+#include "platform/Errors.h"
+#include "platform/Modal.h"
+#include "texts/EditorTexts.h"
+#include "texts/TamsaNotesTexts.h"
 
 #include <QCollator>
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
@@ -69,6 +79,7 @@ TListBox::TListBox(QWidget* parent) : QTreeWidget(parent)
     // The list scrolls only where the program says; the tick column stays in view.
     setAutoScroll(false);
     setSortingEnabled(false);
+    setTabKeyNavigation(true); // Tab comes to the key handler
     header()->setSectionsClickable(true);
     connect(header(), &QHeaderView::sectionClicked, this, [this](int column) {
         guarded([&] {
@@ -239,4 +250,242 @@ qint32 TListBox::NumberOfSelected()
     m.BBPrint->setEnabled(n > 0);
     m.BBPrint->SetIcon(n > 0 ? Res::Printer32x32() : Res::Printer32x32Disabled());
     return n;
+}
+
+qint32 TListBox::StorePending(qint32 row)
+{
+    MW& m = mw();
+    if (!m.NoteHasChanged)
+        return row;
+    const qint32 tag = RowTag(row);
+    m.StoreInMyRecord();
+    return row < 0 ? row : FindRowFromTag(tag);
+}
+
+void TListBox::ShowRow(qint32 row)
+{
+    MW& m = mw();
+    SetSelected(row, true);
+    ActiveRowForCM = row;
+    m.RecordFromList = true;
+    PaintText(m.SubjectTitle, QColor(0x00, 0x00, 0x00));
+    m.CurrentRecordIndex = RowTag(row);
+    m.AfficheRecord(m.CurrentRecordIndex);
+}
+
+bool TListBox::Event_KeyDown(const QString& key)
+{
+    // Whatever the key shows, the shown record's edits are kept first.
+    StorePending(-1);
+    const ushort code = key.isEmpty() ? 0 : key.at(0).unicode();
+    qint32 target = FindSelectedRow();
+    const bool letter = code >= 'a' && code <= 'z';
+    const bool digit = code >= '0' && code <= '9';
+    if (code == 30 || code == 31) {
+        if (target >= 0)
+            SetSelected(target, false);
+        if (code == 30 && target > 0)
+            --target;
+        else if (code == 31 && target < ListCount() - 1)
+            ++target;
+    } else if (code == 9) {
+        TEditField* subject = mw().SubjectTitle;
+        subject->selectAll();
+        subject->setFocus(Qt::TabFocusReason);
+    } else if (letter || digit) {
+        const QString typed = key.left(1).toUpper();
+        for (qint32 row = 0; row < ListCount(); ++row) {
+            const QString s = Subject(row);
+            if (!s.isEmpty() && s.left(1).toUpper() == typed) {
+                SelectThatRowAndShowReord(row);
+                return true;
+            }
+        }
+        modal().Beep();
+    }
+    if (target >= 0) {
+        SetScrollPosition(std::max(0, static_cast<qint32>(target - NbrRowsInWindow / 2.0)));
+        ShowRow(target);
+    }
+    return true;
+}
+
+bool TListBox::Event_CellClick(qint32 row, qint32 column, bool contextual)
+{
+    if (column == 1) {
+        // The clicked record, wherever storing the shown one moves its row.
+        row = StorePending(row);
+        ActiveRowForCM = row;
+        if (!contextual && row >= 0) {
+            ShowRow(row);
+            mw().ShowMyRecord();
+        }
+    }
+    NumberOfSelected();
+    return false;
+}
+
+void TListBox::SelectThatRowAndShowReord(qint32 row)
+{
+    row = StorePending(row);
+    const qint32 selected = FindSelectedRow();
+    if (selected >= 0)
+        SetSelected(selected, false);
+    if (row < 0)
+        return;
+    SetScrollPosition(row);
+    ShowRow(row);
+}
+
+void TListBox::keyPressEvent(QKeyEvent* e)
+{
+    QString key;
+    switch (e->key()) {
+    case Qt::Key_Up: key = QString(QChar(30)); break;
+    case Qt::Key_Down: key = QString(QChar(31)); break;
+    case Qt::Key_Tab: key = QStringLiteral("\t"); break;
+    default: key = e->text(); break;
+    }
+    guarded([&] { Event_KeyDown(key); });
+    e->accept();
+}
+
+void TListBox::mousePressEvent(QMouseEvent* e)
+{
+    const QModelIndex at = indexAt(e->position().toPoint());
+    const bool contextual = e->button() == Qt::RightButton;
+    // A contextual click leaves the selection with the shown record.
+    if (!contextual)
+        QTreeWidget::mousePressEvent(e);
+    if (at.isValid())
+        guarded([&] { Event_CellClick(at.row(), at.column(), contextual); });
+}
+
+void TListBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    QTreeWidget::mouseReleaseEvent(e);
+    // The tick box changes on release.
+    if (indexAt(e->position().toPoint()).column() == 0)
+        guarded([this] { NumberOfSelected(); });
+}
+
+void TListBox::contextMenuEvent(QContextMenuEvent* e)
+{
+    QMenu menu(this);
+    guarded([&] { Event_ConstructContextualMenu(&menu); });
+    if (menu.isEmpty())
+        return;
+    if (QAction* chosen = menu.exec(e->globalPos()))
+        guarded([&] { Event_ContextualMenuAction(chosen); });
+}
+
+bool TListBox::Event_ConstructContextualMenu(QMenu* base)
+{
+    if (ListCount() == 0)
+        return false;
+    MW& m = mw();
+    const bool hasRow = ActiveRowForCM >= 0 && ActiveRowForCM < ListCount();
+    const QString name = Subject(ActiveRowForCM);
+    const auto add = [base](const QString& caption, const char* tag) {
+        QAction* a = base->addAction(caption);
+        if (tag)
+            a->setData(QString::fromLatin1(tag));
+    };
+    QString printCaption;
+    if (MainMenuBar* bar = app().MenuBar())
+        if (const QAction* print = bar->Item(QStringLiteral("MenuPrint")))
+            printCaption = print->text();
+    const bool ticked = NumberOfSelected() > 0;
+    if (!m.SaisieLocked) {
+        add(TamsaNotes::StrSelectAll, "selectall");
+        add(TamsaNotes::StrSelectNone, "selectnone");
+        if (ticked)
+            add(printCaption, "print");
+        if (hasRow) {
+            add(TListBoxModule::StrDeleteSubject + QStringLiteral(" ") + name, "delete");
+            add(TListBoxModule::StrCutSubject + QStringLiteral(" ") + name, "cut");
+            add(TListBoxModule::StrCopySubject + QStringLiteral(" ") + name, "copy");
+        }
+        if (!m.ClipRecord.isEmpty())
+            add(TListBoxModule::StrPasteSubject + QStringLiteral(" ") + m.ClipRecord[0].Subject.StrOriginal(), "paste");
+    } else {
+        add(TEditFieldModule::StrDataLocked, nullptr);
+        base->addSeparator();
+        if (hasRow)
+            add(TListBoxModule::StrCopySubject + QStringLiteral(" ") + name, "copy");
+        if (ticked)
+            add(printCaption, "print");
+    }
+    base->addSeparator();
+    return false;
+}
+
+bool TListBox::Event_ContextualMenuAction(QAction* item)
+{
+    MW& m = mw();
+    qint32 r = RowTag(ActiveRowForCM);
+    // Pending edits are kept; the active row follows its record if storing moved it.
+    if (m.NoteHasChanged) {
+        m.StoreInMyRecord();
+        if (r >= 0)
+            ActiveRowForCM = FindRowFromTag(r);
+    }
+    const QString tag = item->data().toString();
+    const auto copyToClip = [&m, r] {
+        TRecord copy;
+        copy.CopyFrom(checkedAt(m.MyRecord, r));
+        m.ClipRecord = {copy};
+    };
+    if (tag == u"delete" && r >= 0) {
+        Res::Play(Res::click());
+        DoRemove(r);
+    } else if (tag == u"cut" && r >= 0) {
+        Res::Play(Res::click());
+        copyToClip();
+        DoRemove(r);
+    } else if (tag == u"copy" && r >= 0) {
+        Res::Play(Res::click());
+        copyToClip();
+    } else if (tag == u"paste" && !m.ClipRecord.isEmpty()) {
+        Res::Play(Res::click());
+        m.CreateANewRecord();
+        m.CurrentRecordIndex = qint32(m.MyRecord.size()) - 1;
+        TRecord& pasted = m.MyRecord[m.CurrentRecordIndex];
+        pasted.CopyFrom(m.ClipRecord[0]);
+        // An edit: the notebook is marked changed and the copy's date restamped.
+        m.SubjectTitle->setPlainText(pasted.Subject.StrOriginal());
+        m.DoAddOrModif();
+        m.AfficheRecord(m.CurrentRecordIndex);
+    } else if (tag == u"selectall" || tag == u"selectnone") {
+        for (qint32 row = 0; row < ListCount(); ++row)
+            SetCellCheck(row, tag == u"selectall");
+    } else if (tag == u"print") {
+        app().DoPrint();
+    }
+    return false;
+}
+
+void TListBox::DoRemove(qint32 index)
+{
+    MW& m = mw();
+    if (index < 0 || index >= m.MyRecord.size())
+        throw OutOfBoundsException();
+    m.MyRecord.removeAt(index);
+    delete topLevelItem(ActiveRowForCM);
+    Fill(m.MyRecord);
+    if (m.MyRecord.isEmpty()) {
+        app().SomeThingHasChanged = false;
+        m.NoteHasChanged = false;
+        m.CheckChanged();
+        m.DoInitDataSet(false);
+    }
+    if (ActiveRowForCM > ListCount() - 1)
+        ActiveRowForCM = ListCount() - 1;
+    if (ActiveRowForCM >= 0) {
+        m.VisibleRecord(false);
+        ShowRow(ActiveRowForCM);
+        m.ShowMyRecord();
+    }
+    app().SomeThingHasChanged = true;
+    m.CheckChanged();
 }

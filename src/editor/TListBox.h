@@ -4,6 +4,11 @@
 #include <QStringList>
 #include <QTreeWidget>
 
+class QAction;
+class QContextMenuEvent;
+class QKeyEvent;
+class QMenu;
+class QMouseEvent;
 class QPainter;
 class TRecord;
 
@@ -13,6 +18,8 @@ class TListBox : public QTreeWidget {
     Q_OBJECT
 public:
     explicit TListBox(QWidget* parent);
+
+    static constexpr qint32 kDefaultRowHeight = 18;
 
     qint32 NbrColumn = 0;
     QList<qint32> ColWidth;
@@ -41,7 +48,14 @@ public:
     qint32 AddRow(const QString& tickText, const QString& subject, qint32 tag);
 
     // Events, in method-table order.
+    // key: one character; arrows are 30 (up) and 31 (down), Tab is 9. Always true.
+    bool Event_KeyDown(const QString& key);
+    // A click on a cell; contextual: the click asks for the contextual menu. Always false.
+    bool Event_CellClick(qint32 row, qint32 column, bool contextual);
     bool Event_SortColumn(qint32 column);
+    // Appends the items for the active row, the lock, the ticks and the record clipboard.
+    bool Event_ConstructContextualMenu(QMenu* base);
+    bool Event_ContextualMenuAction(QAction* item);
     // Paints the A3F3FF band behind the even rows of the subject column; false: the list
     // goes on with its own drawing.
     bool Event_CellBackgroundPaint(QPainter& g, qint32 row, qint32 column, const QRect& cell);
@@ -59,10 +73,23 @@ public:
     void Scroll(qint32 row);
     // Counts the ticked rows; the print item and button follow.
     qint32 NumberOfSelected();
+    // Takes the record out of the notebook and the list, and shows the record that takes its row.
+    void DoRemove(qint32 index);
+    // Stores pending edits, selects the row, puts it on top and shows its record.
+    void SelectThatRowAndShowReord(qint32 row);
 
-    static constexpr qint32 kDefaultRowHeight = 18;
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
 
 private:
+    // Stores the shown record's pending edits; answers where the given row's record is now.
+    qint32 StorePending(qint32 row);
+    // The row becomes the selected and active row, and its record is shown.
+    void ShowRow(qint32 row);
     // Sorts the rows ascending by a column's text; ticks, tags and the selection move with them.
     void SortBy(qint32 column);
 };

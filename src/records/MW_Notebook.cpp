@@ -79,7 +79,28 @@ bool MW::SaveBinData(const FolderItem&)
 
 void MW::ReadBinData(const FolderItem&) {}
 
-void MW::DoInitDataSet(bool) {}
+// The reset (false) leaves an untitled, empty, public notebook; New comes with the
+// notebook commands.
+void MW::DoInitDataSet(bool newNotebook)
+{
+    if (newNotebook)
+        return;
+    VisibleRecord(false);
+    InitData();
+    CurrentFileAbsolutePath.clear();
+    CurrentFileName = TamsaNotes::StrInitFileName;
+    STFileName->setText(CurrentFileName);
+    STFileName->setToolTip(CurrentFileAbsolutePath);
+    CryptModule::CurrentPassWord = TPsw();
+    fileWasCrypted = false;
+    CryptageActif = false;
+    CheckCrypt();
+    app().SomeThingHasChanged = false;
+    NoteHasChanged = false;
+    CheckChanged();
+    FormCreateDates();
+    VisibleDates(true);
+}
 
 void MW::CheckCrypt()
 {

@@ -15,6 +15,13 @@ inline QString StrLocate = QStringLiteral("Do you wish to relocate this file ?")
 
 namespace TListBoxModule {
 inline QString StrColumnTitle1 = QStringLiteral("Topics");
+inline QString StrWidth = QStringLiteral("With ");
+inline QString StrDoublon = QStringLiteral(" you will create a doubled subject.");
+inline QString StrAgree = QStringLiteral("Do you agree ?");
+inline QString StrDeleteSubject = QStringLiteral("Delete topic");
+inline QString StrCutSubject = QStringLiteral("Cut topic ");
+inline QString StrCopySubject = QStringLiteral("Copy topic ");
+inline QString StrPasteSubject = QStringLiteral("Paste subject ");
 } // namespace TListBoxModule
 
 // Help texts of the record rows' buttons.

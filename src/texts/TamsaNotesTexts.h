@@ -34,6 +34,8 @@ inline QString StrDefinedFrom = QStringLiteral("Defined from ");
 inline QString StrTheFilePath = QStringLiteral("Sorry, but he path ");
 inline QString StrErrorNotSameOS = QStringLiteral(" has not be defined by the same OS than the one in use.");
 inline QString StrInvalidComputerPath = QStringLiteral("The path was defined from a different computer !");
+inline QString StrSelectAll = QStringLiteral("Select all for printing");
+inline QString StrSelectNone = QStringLiteral("Select none for printing");
 
 // This computer's name, read once at start.
 inline QString ComputerName = SystemInfo::ComputerName();
