@@ -21,7 +21,9 @@
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
@@ -68,6 +70,46 @@ void applyLook(QWidget* field, const FieldLook& look, qint32 size)
     f.setItalic(look.italic);
     f.setUnderline(look.underline);
     field->setFont(f);
+}
+
+// Characters that carry their own colour (a field's kind gives its typing a colour) take the
+// look's colour. Right after a fill the history is empty and stays so; after typing the
+// change joins the typing's undo step, so that undo takes back the typing only.
+void recolourText(TEditField* field, const QColor& colour)
+{
+    QTextDocument* doc = field->document();
+    bool differs = field->currentCharFormat().foreground().color() != colour;
+    for (QTextBlock b = doc->begin(); b.isValid() && !differs; b = b.next())
+        for (auto it = b.begin(); !it.atEnd() && !differs; ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            differs = f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().color() != colour;
+        }
+    if (!differs)
+        return;
+    QTextCharFormat paint;
+    paint.setForeground(colour);
+    const bool fresh = !doc->isUndoAvailable() && !doc->isRedoAvailable();
+    const bool wasNoChange = field->noChange;
+    field->noChange = true;
+    if (fresh)
+        doc->setUndoRedoEnabled(false);
+    QTextCursor all(doc);
+    if (!fresh)
+        all.joinPreviousEditBlock();
+    all.select(QTextCursor::Document);
+    all.mergeCharFormat(paint);
+    if (!fresh)
+        all.endEditBlock();
+    field->mergeCurrentCharFormat(paint);
+    if (fresh)
+        doc->setUndoRedoEnabled(true);
+    field->noChange = wasNoChange;
+}
+
+void applyLook(TEditField* field, const FieldLook& look, qint32 size)
+{
+    applyLook(static_cast<QWidget*>(field), look, size);
+    recolourText(field, look.text);
 }
 
 template <typename Field>

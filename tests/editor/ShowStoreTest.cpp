@@ -244,6 +244,8 @@ TEST_F(ShowStore, FieldsTakeTheLookOfTheirKind)
     for (const Expect& e : expects) {
         SCOPED_TRACE(e.field->objectName().toStdString());
         EXPECT_EQ(e.field->palette().color(QPalette::Text), e.text);
+        if (auto* text = qobject_cast<TEditField*>(e.field))
+            EXPECT_EQ(ShownColor(text), e.text);
         EXPECT_EQ(e.field->font().bold(), e.bold);
         EXPECT_EQ(e.field->font().underline(), e.underline);
         EXPECT_EQ(e.field->font().pixelSize(), 15);
@@ -305,6 +307,8 @@ TEST_F(ShowStore, TypedTextTakesItsFieldsLookAtOnce)
     EXPECT_EQ(ShownColor(m.nEFUrl[0]), QColor(0, 0, 0xFF));
     EXPECT_TRUE(ShownUnderline(m.nEFUrl[0]));
     EXPECT_EQ(ShownPixelSize(m.nEFUrl[0]), 16);
+    Type(m.nEFUrlId[0], "L");
+    EXPECT_EQ(ShownColor(m.nEFUrlId[0]), QColor(0, 0, 0xFF));
     Type(m.nEFDoc[0], "t");
     EXPECT_EQ(ShownPixelSize(m.nEFDoc[0]), 16);
     EXPECT_FALSE(ShownUnderline(m.nEFDoc[0]));
