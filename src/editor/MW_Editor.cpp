@@ -312,13 +312,45 @@ void MW::EF_GotFocus(QWidget*)
 
 void MW::LockUnlock()
 {
-    SetMenuVisible(QStringLiteral("MenuMerge"), !SaisieLocked);
-    SetMenuCaption(QStringLiteral("MenuLockUnlock"), SaisieLocked ? TamsaNotes::StrUnLocked : TamsaNotes::StrLocked);
+    SubjectTitle->setReadOnly(SaisieLocked);
+    if (!SaisieLocked) {
+        SetMenuVisible(QStringLiteral("MenuMerge"), true);
+        BBLockedUnlocked->SetIcon(Res::IconeUnLocked());
+        BBLockUnlock->SetIcon(Res::IconeUnLocked());
+        SetMenuCaption(QStringLiteral("MenuLockUnlock"), TamsaNotes::StrLocked);
+        if (QWidget* f = focusWidget())
+            f->clearFocus();
+        SubjectTitle->setFocus(Qt::OtherFocusReason);
+    } else {
+        SetMenuVisible(QStringLiteral("MenuMerge"), false);
+        BBLockedUnlocked->SetIcon(Res::IconeLocked());
+        BBLockUnlock->SetIcon(Res::IconeLockedRed());
+        SetMenuCaption(QStringLiteral("MenuLockUnlock"), TamsaNotes::StrUnLocked);
+    }
+    SetBBAddData(!SaisieLocked);
+    LockUnlockRecord();
 }
 
-void MW::LockUnlockRecord() {}
+void MW::LockUnlockRecord()
+{
+    const auto apply = [this](const auto& fields) {
+        for (auto* f : fields)
+            if (f)
+                f->setReadOnly(SaisieLocked);
+    };
+    apply(nEFNote);
+    apply(nEFDoc);
+    apply(nEFUrlId);
+    apply(nEFUrl);
+    apply(nEFPswId);
+    apply(nEFPsw);
+}
 
-void MW::BBLockUnlock_Action() {}
+void MW::BBLockUnlock_Action()
+{
+    SaisieLocked = !SaisieLocked;
+    LockUnlock();
+}
 
 void MW::SetBBAddData(bool enabled)
 {

@@ -15,6 +15,7 @@
 #include "texts/TamsaNotesTexts.h"
 
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 namespace {
 // Fills a field from a cell without counting it as an edit.
@@ -227,8 +228,7 @@ void MW::AfficheRecord(qint32 i)
     SetDatesLocation(RecordWidth, y, RecordLeft);
     VisibleDates(true);
     SetTextSize();
+    // The rows stay where this showing put them, whether or not the scroll value moves.
+    const QSignalBlocker keepPlaces(MScrollbar);
     AdjustScrolling();
-    // Laid out from the scroll bar's minimum whether or not its value moved, so that the
-    // first scroll moves every row by the scrolled amount.
-    SetRecordLocation();
 }

@@ -10,8 +10,12 @@
 #include "platform/Modal.h"
 #include "texts/EditorTexts.h"
 #include "texts/TamsaBasicTexts.h"
+#include "texts/TamsaNotesTexts.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -300,4 +304,94 @@ void TEditField::insertFromMimeData(const QMimeData* source)
     if (mw().SaisieLocked)
         return;
     QTextEdit::insertFromMimeData(source);
+}
+
+bool TEditField::Event_ConstructContextualMenu(QMenu* base)
+{
+    const auto add = [base](const QString& caption, const char* tag, bool enabled = true) {
+        QAction* a = base->addAction(caption);
+        a->setData(QString::fromLatin1(tag));
+        a->setEnabled(enabled);
+    };
+    const bool selection = textCursor().hasSelection();
+    if (mw().SaisieLocked) {
+        base->addAction(TEditFieldModule::StrDataLocked);
+        base->addSeparator();
+        add(TEditFieldModule::StrCopy, "copy", selection);
+        return false;
+    }
+    const QClipboard* clip = app().Clip ? app().Clip : QGuiApplication::clipboard();
+    add(TEditFieldModule::StrCut, "cut", selection);
+    add(TEditFieldModule::StrCopy, "copy", selection);
+    add(TEditFieldModule::StrPaste, "paste", clip && !clip->text().isEmpty());
+    if (TamsaBasic::IsOfKind(Kind, kKindEntry)) {
+        const QString size = QString::number(app().TextSize);
+        base->addSeparator();
+        add(TEditFieldModule::StrTextP + QStringLiteral(" (") + size + QStringLiteral(" +1)"), "textsize+");
+        add(TEditFieldModule::StrTextM + QStringLiteral(" (") + size + QStringLiteral(" -1)"), "textsize-");
+        add(TamsaNotes::StrBackGroundColor, "backolor");
+    }
+    if (TamsaBasic::IsOfKind(Kind, kKindNote)) {
+        const QString height = QString::number(mw().NoteHeight);
+        add(TamsaNotes::StrIncreaseNoteHeight + QStringLiteral(" (") + height + QStringLiteral(" +100) pixels"),
+            "theightsize+");
+        if (mw().NoteHeight >= 200)
+            add(TamsaNotes::StrDecreaseNoteHeight + QStringLiteral(" (") + height + QStringLiteral(" -100) pixels"),
+                "theightsize-");
+    }
+    return false;
+}
+
+bool TEditField::Event_ContextualMenuAction(QAction* item)
+{
+    MW& m = mw();
+    setReadOnly(m.SaisieLocked);
+    if (isReadOnly()) {
+        TellDataLocked();
+        return true;
+    }
+    const QString tag = item->data().toString();
+    const auto textSize = [this, &m](qint32 n) {
+        QFont f = font();
+        f.setPixelSize(qMax(1, n));
+        setFont(f);
+        TamsaNotes::TSize = n;
+        m.ChangeTextSize(n);
+    };
+    const auto noteHeight = [&m](qint32 delta) {
+        // Rebuilt from the record: pending edits are stored first, so none is lost.
+        if (m.NoteHasChanged)
+            m.StoreInMyRecord();
+        m.NoteHeight += delta;
+        m.AfficheRecord(m.CurrentRecordIndex);
+    };
+    if (tag == u"cut") {
+        cut();
+    } else if (tag == u"copy") {
+        copy();
+    } else if (tag == u"paste") {
+        paste();
+    } else if (tag == u"textsize+") {
+        textSize(app().TextSize + 1);
+    } else if (tag == u"textsize-") {
+        textSize(app().TextSize - 1);
+    } else if (tag == u"backolor") {
+        if (const std::optional<QColor> c = modal().SelectColor(CouleurDuFond, QStringLiteral("Select a Color"))) {
+            SetBackColor(*c);
+            emit ColorChanged(this);
+        }
+    } else if (tag == u"theightsize+") {
+        noteHeight(100);
+    } else if (tag == u"theightsize-") {
+        noteHeight(-100);
+    }
+    return false;
+}
+
+void TEditField::contextMenuEvent(QContextMenuEvent* e)
+{
+    QMenu menu(this);
+    guarded([&] { Event_ConstructContextualMenu(&menu); });
+    if (QAction* chosen = menu.exec(e->globalPos()))
+        guarded([&] { Event_ContextualMenuAction(chosen); });
 }

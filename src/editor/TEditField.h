@@ -4,6 +4,9 @@
 #include <QString>
 #include <QTextEdit>
 
+class QAction;
+class QMenu;
+
 // Bits of a record field's Kind word.
 inline constexpr quint64 kKindEntry = 0x01;         // field of an entry row (not the subject)
 inline constexpr quint64 kKindPlain = 0x02;         // plain look
@@ -73,6 +76,10 @@ public:
     void Event_Open();
     void Event_SelChange();
     void Event_EnableMenuItems();
+    // Appends the items for the lock and the field's Kind; false in every case.
+    bool Event_ConstructContextualMenu(QMenu* base);
+    // True only when the lock refused the choice.
+    bool Event_ContextualMenuAction(QAction* item);
 
 signals:
     void ColorChanged(TEditField* field);
@@ -82,6 +89,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 

@@ -4,6 +4,11 @@
 
 // Interface texts of the record editor (English until the language pass sets them).
 namespace TEditFieldModule {
+inline QString StrCut = QStringLiteral("Cut");
+inline QString StrCopy = QStringLiteral("Copy");
+inline QString StrPaste = QStringLiteral("Paste");
+inline QString StrTextP = QStringLiteral("Text size ");
+inline QString StrTextM = QStringLiteral("Text size ");
 inline QString StrDataLocked = QStringLiteral("Your data are locked.");
 inline QString StrUrlTitle = QStringLiteral("URL");
 inline QString StrEPswTitle = QStringLiteral("Password");
@@ -11,6 +16,8 @@ inline QString StrCreationDate = QStringLiteral("Creation date: ");
 inline QString StrModificationDate = QStringLiteral("Modification date:");
 inline QString StrInvalidPath = QStringLiteral("The file location has changed or the path is invalid !");
 inline QString StrLocate = QStringLiteral("Do you wish to relocate this file ?");
+// Sets the texts for TamsaBasic::Langage (English, French; any other keeps them).
+void SetLangageTEditFIeld();
 } // namespace TEditFieldModule
 
 namespace TListBoxModule {
@@ -22,6 +29,8 @@ inline QString StrDeleteSubject = QStringLiteral("Delete topic");
 inline QString StrCutSubject = QStringLiteral("Cut topic ");
 inline QString StrCopySubject = QStringLiteral("Copy topic ");
 inline QString StrPasteSubject = QStringLiteral("Paste subject ");
+// Sets the texts for TamsaBasic::Langage, then renames the records list's columns.
+void SetLangageTListBoxModule();
 } // namespace TListBoxModule
 
 // Help texts of the record rows' buttons.

@@ -36,6 +36,9 @@ inline QString StrErrorNotSameOS = QStringLiteral(" has not be defined by the sa
 inline QString StrInvalidComputerPath = QStringLiteral("The path was defined from a different computer !");
 inline QString StrSelectAll = QStringLiteral("Select all for printing");
 inline QString StrSelectNone = QStringLiteral("Select none for printing");
+inline QString StrBackGroundColor = QStringLiteral("Background color");
+inline QString StrIncreaseNoteHeight = QStringLiteral("Increase the note's height");
+inline QString StrDecreaseNoteHeight = QStringLiteral("Decrease the note's height");
 
 // This computer's name, read once at start.
 inline QString ComputerName = SystemInfo::ComputerName();

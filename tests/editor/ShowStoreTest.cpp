@@ -74,9 +74,8 @@ TEST_F(ShowStore, RecordWithoutRowsShowsSubjectAndDatesOnly)
     EXPECT_TRUE(m.nEFNote.isEmpty() && m.nEFDoc.isEmpty() && m.nEFUrl.isEmpty() && m.nEFPsw.isEmpty());
     EXPECT_TRUE(m.STDateC->isVisible());
     EXPECT_TRUE(m.STDateM->isVisible());
-    // Laid out from the scroll bar's minimum, RecordTop.
     EXPECT_EQ(m.MScrollbar->value(), m.RecordTop);
-    EXPECT_EQ(m.STDateC->y(), m.SubjectTitle->height() + 3 * m.Spacing);
+    EXPECT_EQ(m.STDateC->y(), m.RecordTop + m.SubjectTitle->height() + 3 * m.Spacing);
     EXPECT_EQ(m.STDateM->text(), QString("Modification date:") + kModified);
 }
 
@@ -95,8 +94,7 @@ TEST_F(ShowStore, KindsFollowEachOtherWithoutGaps)
     // The URL row sits where the first document row would have started.
     const QRect url = m.nEFUrl[0]->geometry();
     const QRect label = m.nEFUrlId[0]->geometry();
-    const qint32 y = m.RecordTop - m.MScrollbar->value() + m.SubjectTitle->height() + 2 * m.Spacing
-        + 2 * (m.HeightNote + m.Spacing);
+    const qint32 y = m.RecordTop + m.SubjectTitle->height() + 2 * m.Spacing + 2 * (m.HeightNote + m.Spacing);
     m.SetUrlLocation(0, m.RecordWidth, y, m.RecordLeft, m.TitleWidth);
     EXPECT_EQ(m.nEFUrl[0]->geometry(), url);
     EXPECT_EQ(m.nEFUrlId[0]->geometry(), label);
