@@ -23,6 +23,12 @@ AboutDlg::AboutDlg()
     STVersion = new QLabel(QStringLiteral("Version ") + Bundle::VersionString(), this);
     STVersion->setObjectName(QStringLiteral("STVersion"));
     STVersion->setAlignment(Qt::AlignCenter);
+    STemailTo = new QLabel(QStringLiteral("Suggestions and comments, write to:"), this);
+    STemailTo->setObjectName(QStringLiteral("STemailTo"));
+    STemailTo->setAlignment(Qt::AlignCenter);
+    STmailName = new QLabel(this);
+    STmailName->setObjectName(QStringLiteral("STmailName"));
+    STmailName->setAlignment(Qt::AlignCenter);
     setMinimumWidth(280);
     PBOk = new QPushButton(TamsaBasic::StrOk, this);
     PBOk->setObjectName(QStringLiteral("PBOk"));
@@ -30,6 +36,8 @@ AboutDlg::AboutDlg()
     connect(PBOk, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(name);
     layout->addWidget(STVersion);
+    layout->addWidget(STemailTo);
+    layout->addWidget(STmailName);
     layout->addWidget(PBOk, 0, Qt::AlignRight);
 }
 

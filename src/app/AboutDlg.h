@@ -11,6 +11,8 @@ class AboutDlg : public QDialog {
 public:
     AboutDlg();
     QLabel* STVersion = nullptr;
+    QLabel* STemailTo = nullptr;   // introduces the mail link
+    QLabel* STmailName = nullptr;  // the contact's name, the mail link
     QPushButton* PBOk = nullptr;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/MacRoman.h"
 #include "platform/Modal.h"
 #include "platform/SpecialFolders.h"
+#include "texts/AutoLangModule.h"
 #include "texts/Langage.h"
 #include "texts/TamsaBasicTexts.h"
 #include "texts/TamsaNotesTexts.h"
@@ -81,12 +82,17 @@ void App::Event_Open()
     PrefsFolder = FolderItem::FromPath(SpecialFolders::Preferences() + QStringLiteral("Orvandelle"));
     PrefFile = SpecialFolders::Preferences() + QStringLiteral("Orvandelle/") + PreferencesFileName;
 
+    // The language follows the system's until the preferences say otherwise.
+    TamsaBasic::Langage = 0;
+    TamsaBasic::Langage = AutoLangModule::GetAutomaticLangage();
+    TamsaBasic::SetLangage();
     TamsaBasic::SetLangage();
     TamsaBasic::CanReadWritePrefs = true;
     mw().WinHasBackColor = true;
     mw().WindowColor = QColor(0x40, 0x1D, 0x00);
     mw().StatisticsColor = Utilites_100::OppositeColor(mw().WindowColor);
     ReadPreferences();
+    TamsaBasic::SetLangage();
     mw().SetMarksColors();
     mw().InitData();
     // The change marks: nothing has changed yet.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/Maker.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -26,12 +28,14 @@ inline qint32 IgnorePressed = 5;
 inline qint32 YesPressed = 6;
 inline qint32 NoPressed = 7;
 
-inline QString WebFolder;
-inline QString HelpFileName;
-inline QString URLHelpFileName;
-inline QString ZephoSiteURL;
-inline QString ZephoSiteMail;
-inline QString STCopyrightText;
+// The maker's site and the help file (the text dispatcher sets them again on every run).
+inline QString WebFolder = QStringLiteral("Zephlorium");
+inline QString HelpFileName = QStringLiteral("MacHelpZephloriumEnglish.pdf");
+inline QString URLHelpFileName =
+    QString::fromUtf16(Maker::SiteRoot) + QStringLiteral("/Contents/Zephlorium/MacHelpZephloriumEnglish.pdf");
+inline QString ZephoSiteURL = QString::fromUtf16(Maker::SiteRoot) + QStringLiteral("/index.html");
+inline QString ZephoSiteMail = QString::fromUtf16(Maker::MailAddress);
+inline QString STCopyrightText = QString::fromUtf16(Maker::Copyright);
 
 inline quint64 SetBit(quint64 a, quint64 b) { return a | b; }
 inline bool IsOfKind(quint64 a, quint64 b) { return (a & b) == b; }

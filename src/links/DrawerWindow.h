@@ -2,15 +2,17 @@
 
 #include <QWidget>
 
-// The applications drawer window beside the main window (its contents come with the drawer).
+class QLabel;
+class QPushButton;
+
+// The applications drawer window beside the main window: one instance, made hidden on first use
+// (its contents come with the drawer).
 class Drawer : public QWidget {
+    Q_OBJECT
 public:
-    Drawer() : QWidget(nullptr, Qt::Tool) { setObjectName(QStringLiteral("Drawer")); }
+    Drawer();
+    QPushButton* PBAdd = nullptr;
+    QLabel* STApp = nullptr;
 };
 
-// The one drawer window, made hidden on first use.
-inline Drawer& drawer()
-{
-    static Drawer* d = new Drawer;
-    return *d;
-}
+Drawer& drawer();

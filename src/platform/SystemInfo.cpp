@@ -5,6 +5,10 @@
 
 namespace SystemInfo {
 
+namespace {
+std::optional<QString> g_autoLangage;
+}
+
 QString ComputerName()
 {
     return QSysInfo::machineHostName();
@@ -22,6 +26,8 @@ QString OSVersionString()
 
 QString kAutoLangage()
 {
+    if (g_autoLangage)
+        return *g_autoLangage;
     switch (QLocale::system().language()) {
     case QLocale::English:
         return QStringLiteral("0");
@@ -32,6 +38,11 @@ QString kAutoLangage()
     default:
         return QString();
     }
+}
+
+void SetAutoLangageForTests(std::optional<QString> text)
+{
+    g_autoLangage = std::move(text);
 }
 
 } // namespace SystemInfo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // What the program asks of the system about itself.
 namespace SystemInfo {
@@ -11,5 +12,7 @@ QString OSVersionString();
 // The interface language number for the system language ("0" English, "1" French,
 // "2" German), or "" when the system language is none of these.
 QString kAutoLangage();
+// Tests stand in for the system language with a constant text; nullopt gives the system back.
+void SetAutoLangageForTests(std::optional<QString> text);
 
 } // namespace SystemInfo

@@ -1,1 +1,1 @@
-target_sources(zeph_gui PRIVATE search/MW_Search.cpp)
+target_sources(zeph_gui PRIVATE search/MW_Search.cpp search/FindDlg.h search/FindDlg.cpp)

@@ -1,71 +1,151 @@
 #include "texts/Langage.h"
 
+#include "app/AboutDlg.h"
+#include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "app/TamsaBasic.h"
+#include "editor/TEditField.h"
+#include "links/CommonPathsTexts.h"
+#include "mainwindow/Controls.h"
+#include "mainwindow/MW.h"
+#include "prefs/PrefsDlg.h"
+#include "search/FindDlg.h"
+#include "texts/EditorTexts.h"
+#include "texts/Maker.h"
 #include "texts/TamsaBasicTexts.h"
 #include "texts/TamsaNotesTexts.h"
+#include "texts/TextTables.h"
+#include "texts/UiTexts.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
 
 namespace TamsaBasic {
 
+namespace {
+
+// The maker's addresses and the help file's name without its language part.
+void SetMakerTexts()
+{
+    const QString site = QString::fromUtf16(Maker::SiteRoot);
+    ZephoSiteMail = QString::fromUtf16(Maker::MailAddress);
+    WebFolder = QStringLiteral("Zephlorium");
+    HelpFileName = QStringLiteral("MacHelp");
+    URLHelpFileName = site + QStringLiteral("/Contents/") + WebFolder + QStringLiteral("/MacHelp");
+    ZephoSiteURL = site + QStringLiteral("/index.html");
+    aboutDlg().STmailName->setText(QString::fromUtf16(Maker::ContactName));
+    STCopyrightText = QString::fromUtf16(Maker::Copyright);
+}
+
+// The shell's texts, the menu titles and the Help menu's items.
+void SetShellTexts(qint32 lang)
+{
+    SetTexts(ShellTexts(), lang);
+    // A language without these texts shows them in the language they already hold.
+    const qint32 shown = CaptionLangage(ShellTexts(), lang);
+    SetCaptions(
+        {
+            {MenuText("FichierMenu"), u"&File", u"&Fichier"},
+            {MenuText("EditMenu"), u"Edit", u"Édition"},
+            {MenuText("AideMenu"), u"Help", u"Aide"},
+            {MenuText("MenuTools"), u"Tools", u"Outils"},
+            {MenuText("AidePreferences"), u"Preferences...", u"Préférences..."},
+            {MenuText("AideHelp"), u"Zephlorium help...", u"Aide de Zephlorium..."},
+            {MenuText("MenuShowHideTools"), u"Reset scrolling", u"Annuler le défilement"},
+            {LabelText(aboutDlg().STemailTo), u"Suggestions and comments, write to:",
+             u"Suggestions et remarques, écrivez à:"},
+        },
+        shown);
+    SetMenuCaption(QStringLiteral("AideApropos"), AboutDlgTitle + QStringLiteral("Zephlorium..."));
+    const QString helpName = QStringLiteral("Zephlorium") + (shown == 1 ? QStringLiteral("French.pdf")
+                                                                         : QStringLiteral("English.pdf"));
+    HelpFileName += helpName;
+    URLHelpFileName += helpName;
+    // The Quit item follows the language, German included.
+    SetCaptions({{MenuText("FileQuit"), u"Quit", u"Quitter", u"Beenden"}}, lang);
+}
+
+// A placeholder the window shows in the previous language takes the new one. Only a
+// notebook never saved and a new record not yet listed show one; typed text stays.
+void RelabelPlaceholders()
+{
+    MW& w = mw();
+    const QString fileName = w.STFileName->text();
+    if (w.CurrentFileAbsolutePath.isEmpty() && fileName != TamsaNotes::StrInitFileName
+        && (fileName == u"Sans_Titre" || fileName == u"Untitled")) {
+        w.STFileName->setText(TamsaNotes::StrInitFileName);
+        w.STFileName->setToolTip(QString());
+    }
+
+    const bool notebookChanged = app().SomeThingHasChanged;
+    const bool recordChanged = w.NoteHasChanged;
+    const QString subject = w.SubjectTitle->Text();
+    if (!w.RecordFromList && subject != TamsaNotes::StrNewSubject
+        && (subject == u"Nouveau sujet" || subject == u"New topic")) {
+        w.SubjectTitle->noChange = true;
+        w.SubjectTitle->Set(TamsaNotes::StrNewSubject);
+        if (w.isVisible()) {
+            w.activateWindow();
+            w.SubjectTitle->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    w.SubjectTitle->noChange = false;
+    app().SomeThingHasChanged = notebookChanged;
+    w.NoteHasChanged = recordChanged;
+    w.CheckChanged();
+}
+
+// The count and date labels read texts of the new language.
+void RelabelCounts()
+{
+    MW& w = mw();
+    w.STNbrRecords->setText(QString::number(w.MyRecord.size()) + QLatin1Char(' ') + TListBoxModule::StrColumnTitle1
+                            + QStringLiteral("(s)"));
+    if (w.CurrentRecordIndex >= 0 && w.CurrentRecordIndex < w.MyRecord.size()) {
+        const TRecord& r = w.MyRecord.at(w.CurrentRecordIndex);
+        w.STDateC->setText(TEditFieldModule::StrCreationDate + r.DateCreation.StrOriginal());
+        w.STDateM->setText(TEditFieldModule::StrModificationDate + r.DateModification.StrOriginal());
+    }
+}
+
+} // namespace
+
 void SetLangage()
 {
-    if (Langage == 0) {
-        SetMenuCaption(QStringLiteral("FichierMenu"), QStringLiteral("&File"));
-        SetMenuCaption(QStringLiteral("EditMenu"), QStringLiteral("Edit"));
-        SetMenuCaption(QStringLiteral("AideMenu"), QStringLiteral("Help"));
-        SetMenuCaption(QStringLiteral("MenuTools"), QStringLiteral("Tools"));
-        SetMenuCaption(QStringLiteral("MenuShowHideTools"), QStringLiteral("Reset scrolling"));
-        SetMenuCaption(QStringLiteral("AidePreferences"), QStringLiteral("Preferences..."));
-        SetMenuCaption(QStringLiteral("AideHelp"), QStringLiteral("Zephlorium help..."));
-        SetMenuCaption(QStringLiteral("AideApropos"), AboutDlgTitle + QStringLiteral("Zephlorium") + QStringLiteral("..."));
-    }
-    OKPressed = 1;
+    const qint32 lang = Langage;
+    SetMakerTexts();
+    SetShellTexts(lang);
     CancelPressed = 2;
-    AbortPressed = 3;
-    RetryPressed = 4;
-    IgnorePressed = 5;
     YesPressed = 6;
     NoPressed = 7;
-    PBHeight = 20;
+
+    PrefsDlg& prefs = prefsDlg();
+    prefs.PBOk->setText(StrOk);
+    prefs.PBCancel->setText(StrCancel);
+    prefs.CBShowDrawer->setText(StrCBShowDrawer);
+
+    // TODO(editor texts): TEditFieldModule::SetLangageTEditFIeld();
+    ModMenuRecents::SetLangageRecent();
+    Outils::SetToolsLangage();
+    // TODO(editor texts): TListBoxModule::SetLangageTListBoxModule();
     TamsaNotes::SetLangageNotes();
-    if (Langage == 0) {
-        SetMenuCaption(QStringLiteral("MenuCommonPath"), QStringLiteral("Manage common Paths"));
-        SetMenuCaption(QStringLiteral("MenuCheckUpdate"), QStringLiteral("Check for update"));
-    }
+    CryptModule::SetCryptableLangage();
+    // TODO(password dialog): pswDlg().SetPswLangage();
+    findDlg().SetLangageFindDlg();
+
+    RelabelPlaceholders();
+    RelabelCounts();
+    PBHeight = 20;
+    SparkleModule::SetLangageSparkle();
+
+    // The notebook list's heading; its rows, tags and selection stay.
+    const QStringList heading = TamsaNotes::StrThema.split(QLatin1Char('\t'));
+    mw().LBNotebook->setHeaderLabels({heading.value(0), heading.value(1)});
+
+    CommonPathsModule::SetLangageCommonPaths();
+    SetMenuCaption(QStringLiteral("MenuCommonPath"), CommonPathsModule::StrMenuCommonPath);
 }
 
 } // namespace TamsaBasic
-
-namespace TamsaNotes {
-
-void SetLangageNotes()
-{
-    if (TamsaBasic::Langage != 0)
-        return;
-    struct Caption { const char* name; QString text; };
-    const Caption captions[] = {
-        {"MenuNewData", QStringLiteral("New block-note")},
-        {"MenuAddRecord", QStringLiteral("Add a topic")},
-        {"MenuOpen", QStringLiteral("Open")},
-        {"MenuMerge", QStringLiteral("Merge with notebook...")},
-        {"MenuSave", QStringLiteral("Save")},
-        {"MenuSaveAs", QStringLiteral("Save As...")},
-        {"MenuPageSetUp", QStringLiteral("Page setup")},
-        {"MenuPrint", QStringLiteral("Print selected topics")},
-        {"EditUndo", QStringLiteral("Undo")},
-        {"EditCut", QStringLiteral("Cut")},
-        {"EditCopy", QStringLiteral("Copy")},
-        {"EditPaste", QStringLiteral("Paste")},
-        {"EditEffacer", QStringLiteral("Erase")},
-        {"EditSelectAll", QStringLiteral("Select All")},
-        {"FindMenu", QStringLiteral("Find")},
-        {"MenuLockUnlock", StrLocked},
-        {"MenuPublicPrivate", StrPrivate},
-        {"MenuChangePsw", QStringLiteral("Change password")},
-        {"MenuFindNotebook", QStringLiteral("Search for notebooks")},
-    };
-    for (const Caption& c : captions)
-        SetMenuCaption(QString::fromLatin1(c.name), c.text);
-}
-
-} // namespace TamsaNotes

@@ -7,11 +7,44 @@ namespace TamsaBasic {
 
 inline QString Warning = QStringLiteral("Warning");
 inline QString StrError = QStringLiteral("Error");
+inline QString StrSorry = QStringLiteral("Sorry...");
 inline QString StrOk = QStringLiteral("Ok");
 inline QString StrCancel = QStringLiteral("Cancel");
 inline QString ReadFileError = QStringLiteral("Read error.");
 inline QString LastWarningBeforeLiving = QStringLiteral("Do you want to save your changes ?");
+
+// About box.
 inline QString AboutDlgTitle = QStringLiteral("About ");
+inline QString STVersionText = QStringLiteral("Version ");
+inline QString STLocalIPText = QStringLiteral("Local IP adress");
+inline QString STUpdateText = QStringLiteral("For updates, visit the site:");
+inline QString AboutStr = QStringLiteral(
+    "     Zephlorium is an utility for taking notes, storing bookmarks, files and programs location, storing "
+    "password. All data can be saved crypted.\n"
+    "     Type F1 for access to the help file.\n"
+    "     Modification date: March 26, 2016.\n"
+    "     Creation date     : August 25th 2008.");
+
+// Preferences dialog.
+inline QString PrefsDlgTitle = QStringLiteral("Preferences");
+inline QString GBScalingCaption = QStringLiteral("Screen calibration");
+inline QString STAskLenghtText = QStringLiteral("Set the red stroke length");
+inline QString MMUnits = QStringLiteral("mm");
+inline QString InchesUnits = QStringLiteral("inches");
+inline QString InMMUnits = QStringLiteral("(in mm)");
+inline QString InInchesUnits = QStringLiteral("(in inches)");
+inline QString STLangageText = QStringLiteral("Langage choice");
+inline QString AutomaticLangage = QStringLiteral("Automatic");
+inline QString EnglishLangage = QStringLiteral("English");
+inline QString FrenchLangage = QStringLiteral("French");
+inline QString StrCBShowDrawer = QStringLiteral("Show the Applications Drawer");
+inline QString STOrientationText = QStringLiteral("Paper orientation");
+inline QString CBOrientationPortrait = QStringLiteral("Portrait");
+inline QString CBOrientationLandscape = QStringLiteral("Landscape");
+
+// Help.
+inline QString UnableToOpenFile = QStringLiteral("Unable to find file ");
+inline QString LookFileOnTheWeb = QStringLiteral("Try to locate the file on the web.");
 
 // File error reasons.
 inline QString StrDestDoesNotExistError = QStringLiteral("Destination does not exist");

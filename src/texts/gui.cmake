@@ -1,1 +1,2 @@
-target_sources(zeph_gui PRIVATE texts/Langage.h texts/Langage.cpp)
+target_sources(zeph_gui PRIVATE texts/Langage.h texts/Langage.cpp texts/TextRoutines.cpp
+  texts/UiTexts.h texts/UiTexts.cpp)

@@ -33,7 +33,7 @@ const Entry kEntries[] = {
     {"FichierMenu", 8, "MenuPageSetUp", Kind::Item, "Page setup", "Cmd+Shift+P", "Ctrl+Shift+P", "Page setup"},
     {"FichierMenu", 9, "MenuPrint", Kind::Item, "Print", "Cmd+P", "Ctrl+P", "Print selected topics"},
     {"FichierMenu", 10, "UntitledSeparator3", Kind::Separator, "", "", "", nullptr},
-    {"FichierMenu", 11, "FileQuit", Kind::QuitMenuItem, "Quitter", "Cmd+Q", "Ctrl+Q", nullptr},
+    {"FichierMenu", 11, "FileQuit", Kind::QuitMenuItem, "Quitter", "Cmd+Q", "Ctrl+Q", "Quit"},
     {"EditMenu", 0, "EditUndo", Kind::Item, "Annuler", "Cmd+Z", "Ctrl+Z", "Undo"},
     {"EditMenu", 1, "UntitledMenu1", Kind::Separator, "", "", "", nullptr},
     {"EditMenu", 2, "EditCut", Kind::Item, "Couper", "Cmd+X", "Ctrl+X", "Cut"},

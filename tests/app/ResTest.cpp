@@ -183,7 +183,8 @@ TEST(Res, AMissingPictureIsLookedForAgainUntilItLoads)
     EXPECT_EQ(Res::Lookups("IconStop48x48.jpg"), 3);
 }
 
-TEST(Res, AnUnreadablePictureGivesNothing)
+// Before the open event, which loads the pictures of the windows it makes.
+TEST(BeforeOpen, AnUnreadablePictureGivesNothing)
 {
     QTemporaryDir dir;
     Bundle::SetResourcesFolderForTests(dir.path());
@@ -194,7 +195,7 @@ TEST(Res, AnUnreadablePictureGivesNothing)
     EXPECT_EQ(Res::IconeArret32x32(), nullptr);
 }
 
-TEST(Res, WithoutAResourcesFolderPicturesAndSoundsAreAbsent)
+TEST(BeforeOpen, WithoutAResourcesFolderPicturesAndSoundsAreAbsent)
 {
     Bundle::SetResourcesFolderForTests(QStringLiteral("/nonexistent-zephlorium-resources/"));
     EXPECT_EQ(Res::Icon128(), nullptr);

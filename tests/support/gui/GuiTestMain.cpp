@@ -6,6 +6,7 @@
 #include "app/Guard.h"
 #include "app/Startup.h"
 #include "platform/Bundle.h"
+#include "platform/SystemInfo.h"
 #include "support/Recorders.h"
 #include "support/ScriptedModal.h"
 #include "support/TempHome.h"
@@ -56,6 +57,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     tempHome();
+    // An English system, whatever the machine's language.
+    SystemInfo::SetAutoLangageForTests(QStringLiteral("0"));
 
     auto modal = std::make_unique<ScriptedModal>();
     g_modal = modal.get();

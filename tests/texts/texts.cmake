@@ -1,0 +1,2 @@
+zeph_add_test(test_texts_core CORE texts/TextTablesTest.cpp)
+zeph_add_test(test_texts GUI texts/LangageTest.cpp)
