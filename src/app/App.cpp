@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/AboutDlg.h"
 #include "app/Colors.h"
 #include "app/Guard.h"
 #include "app/MainMenuBar.h"
@@ -8,9 +9,12 @@
 #include "app/Utilites_100.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
+#include "platform/Bundle.h"
 #include "platform/Errors.h"
+#include "platform/Launcher.h"
 #include "platform/MacRoman.h"
 #include "platform/Modal.h"
+#include "platform/NetworkInfo.h"
 #include "platform/SpecialFolders.h"
 #include "texts/AutoLangModule.h"
 #include "texts/Langage.h"
@@ -18,6 +22,7 @@
 #include "texts/TamsaNotesTexts.h"
 
 #include <QClipboard>
+#include <QUrl>
 
 App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -82,6 +87,7 @@ void App::Event_Open()
     PrefsFolder = FolderItem::FromPath(SpecialFolders::Preferences() + QStringLiteral("Orvandelle"));
     PrefFile = SpecialFolders::Preferences() + QStringLiteral("Orvandelle/") + PreferencesFileName;
 
+    GetNetworkInterface();
     // The language follows the system's until the preferences say otherwise.
     TamsaBasic::Langage = 0;
     TamsaBasic::Langage = AutoLangModule::GetAutomaticLangage();
@@ -205,6 +211,47 @@ bool App::RunMenuHandler(const QString& itemName)
 
 void App::ReadThisFile(const std::optional<FolderItem>&) {}
 
-void App::GetNetworkInterface() {}
+void App::GetNetworkInterface()
+{
+    auto placeholders = [this] {
+        IPAdress = QStringLiteral("???.???.???.???");
+        MACAdress = QStringLiteral("XX:XX:XX:XX:XX:XX");
+        SubnetMask = QStringLiteral("XXX.XXX.XXX.0");
+    };
+    try {
+        placeholders();
+        // The first interface that is up with an address; never the loopback.
+        for (const NetworkInfo::Interface& i : networkInfo().Interfaces()) {
+            if (i.Loopback || !i.Up || i.IPAddress == u"0.0.0.0")
+                continue;
+            IPAdress = i.IPAddress;
+            MACAdress = i.MACAddress;
+            SubnetMask = i.SubnetMask;
+            break;
+        }
+    } catch (const std::exception&) {
+        placeholders();
+    }
+    AboutDlg& about = aboutDlg();
+    about.STURL->setVisible(true);
+    about.STUpdate->setVisible(true);
+    if (!networkInfo().Connected()) {
+        placeholders();
+        about.STURL->setVisible(false);
+        about.STUpdate->setVisible(false);
+    }
+    about.hide();
+}
 
-void App::DoHelp() {}
+void App::DoHelp()
+{
+    const QString path = Bundle::ResourcesFolder() + TamsaBasic::HelpFileName;
+    const std::optional<FolderItem> file = FolderItem::FromPath(path);
+    const bool opened = file && file->Exists() && launcher().OpenFile(file->AbsolutePath());
+    if (opened)
+        return;
+    const QString question = TamsaBasic::UnableToOpenFile + TamsaBasic::HelpFileName + QStringLiteral(".\n")
+        + TamsaBasic::LookFileOnTheWeb;
+    if (modal().MsgBox(question, 36, TamsaBasic::Warning + QStringLiteral(" !")) == TamsaBasic::YesPressed)
+        launcher().OpenUrl(QUrl(TamsaBasic::URLHelpFileName));
+}

@@ -54,10 +54,12 @@ void SetShellTexts(qint32 lang)
             {MenuText("AidePreferences"), u"Preferences...", u"Préférences..."},
             {MenuText("AideHelp"), u"Zephlorium help...", u"Aide de Zephlorium..."},
             {MenuText("MenuShowHideTools"), u"Reset scrolling", u"Annuler le défilement"},
-            {LabelText(aboutDlg().STemailTo), u"Suggestions and comments, write to:",
-             u"Suggestions et remarques, écrivez à:"},
         },
         shown);
+    // The About box's line keeps its own German text in any other language.
+    SetCaptions({{LabelText(aboutDlg().STemailTo), u"Suggestions and comments, write to:",
+                  u"Suggestions et remarques, écrivez à:"}},
+                lang);
     SetMenuCaption(QStringLiteral("AideApropos"), AboutDlgTitle + QStringLiteral("Zephlorium..."));
     const QString helpName = QStringLiteral("Zephlorium") + (shown == 1 ? QStringLiteral("French.pdf")
                                                                          : QStringLiteral("English.pdf"));

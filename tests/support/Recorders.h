@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/Launcher.h"
+#include "platform/NetworkInfo.h"
 #include "platform/Sound.h"
 
 #include <QList>
 #include <QStringList>
+#include <optional>
 
 // Records what the program asked to open instead of opening it.
 class RecordingLauncher : public Launcher {
@@ -29,5 +31,15 @@ public:
     QStringList Played; // file names
 };
 
+// Network interfaces as a test lists them; no interface (offline) until it does.
+class FakeNetworkInfo : public NetworkInfo {
+public:
+    QList<Interface> Interfaces() const override { return List; }
+    bool Connected() const override { return Online.value_or(NetworkInfo::Connected()); }
+    QList<Interface> List;
+    std::optional<bool> Online; // unset: connected when an interface is up with an address
+};
+
 RecordingLauncher& testLauncher();
+FakeNetworkInfo& testNetwork();
 RecordingSound& testSound();

@@ -1,5 +1,6 @@
 // Runs GUI tests under the real application object, offscreen, with the fakes installed
-// before start-up: a scripted Modal, a recording Launcher and Sound, a temporary home.
+// before start-up: a scripted Modal, a recording Launcher and Sound, a fake
+// network, a temporary home.
 // Each test starts with the program as a user gets it: the open event has run. Tests of the
 // suite BeforeOpen see the bare objects that _Startup made.
 #include "app/App.h"
@@ -19,6 +20,7 @@ namespace {
 ScriptedModal* g_modal = nullptr;
 RecordingLauncher* g_launcher = nullptr;
 RecordingSound* g_sound = nullptr;
+FakeNetworkInfo* g_network = nullptr;
 bool g_unanswered = false;
 
 // A scripted answer that no prompt asked for means the prompt the test expected never came.
@@ -50,6 +52,7 @@ class OpenedProgram : public testing::EmptyTestEventListener {
 ScriptedModal& testModal() { return *g_modal; }
 RecordingLauncher& testLauncher() { return *g_launcher; }
 RecordingSound& testSound() { return *g_sound; }
+FakeNetworkInfo& testNetwork() { return *g_network; }
 
 int main(int argc, char** argv)
 {
@@ -69,6 +72,9 @@ int main(int argc, char** argv)
     auto soundFake = std::make_unique<RecordingSound>();
     g_sound = soundFake.get();
     setSound(std::move(soundFake));
+    auto networkFake = std::make_unique<FakeNetworkInfo>();
+    g_network = networkFake.get();
+    setNetworkInfo(std::move(networkFake));
 
     _Startup(argc, argv);
     Bundle::SetResourcesFolderForTests(QStringLiteral(ZEPH_BUILD_RESOURCES_DIR));
