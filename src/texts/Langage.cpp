@@ -9,6 +9,7 @@
 #include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
 #include "prefs/PrefsDlg.h"
+#include "records/PswDlg.h"
 #include "search/FindDlg.h"
 #include "texts/EditorTexts.h"
 #include "texts/Maker.h"
@@ -134,7 +135,7 @@ void SetLangage()
     // TODO(editor texts): TListBoxModule::SetLangageTListBoxModule();
     TamsaNotes::SetLangageNotes();
     CryptModule::SetCryptableLangage();
-    // TODO(password dialog): pswDlg().SetPswLangage();
+    pswDlg().SetPswLangage();
     findDlg().SetLangageFindDlg();
 
     RelabelPlaceholders();

@@ -7,6 +7,7 @@
 #include "notebooks/TCollection.h"
 #include "platform/Modal.h"
 #include "prefs/PrefsDlg.h"
+#include "records/PswDlg.h"
 #include "editor/TEditField.h"
 #include "links/DrawerWindow.h"
 #include "texts/AutoLangModule.h"
@@ -62,7 +63,10 @@ void SetLangageNotes()
             {HelpTag(drawer().PBAdd), u"Add an application short-cut in this drawer",
              u"Ajoute un racourci d'application dans ce tiroir"},
             {HelpTag(drawer().STApp), u"Drawer for applications short-cut", u"Tiroir pour les racourcis d'applications"},
-            // The password dialog's help tags (PBShowHide, PBOther, BBStop) come with the dialog.
+            {HelpTag(pswDlg().PBShowHide), u"Show/hide your typed password",
+             u"Montre/cache le mot de passe que vous tapez"},
+            {HelpTag(pswDlg().PBOther), u"Allows to select another file", u"Permet de choisir un autre fichier"},
+            {HelpTag(pswDlg().BBStop), u"Quit application", u"Quitter l'application"},
         },
         CaptionLangage(NotesTexts(), lang));
     SetMenuCaption(QStringLiteral("MenuLockUnlock"), w.SaisieLocked ? StrUnLocked : StrLocked);

@@ -10,6 +10,7 @@
 #include "notebooks/TCollection.h"
 #include "platform/SystemInfo.h"
 #include "prefs/PrefsDlg.h"
+#include "records/PswDlg.h"
 #include "search/FindDlg.h"
 #include "support/ScriptedModal.h"
 #include "texts/AutoLangModule.h"
@@ -70,7 +71,8 @@ QStringList everyText()
     texts << p.PBOk->text() << p.PBCancel->text() << p.CBShowDrawer->text() << p.CBUpdAtStart->text()
           << p.PBOrgRecentsFiles->text() << winRecents().windowTitle() << winRecents().PBNoDefaultRecent->text()
           << wFindNoteBooks().PBSelect->text() << wRecents().PBErasePSW->text() << aboutDlg().STemailTo->text()
-          << aboutDlg().STmailName->text() << wInformations().BBCreate->toolTip();
+          << aboutDlg().STmailName->text() << wInformations().BBCreate->toolTip() << pswDlg().PBOther->text()
+          << pswDlg().PBOther->toolTip() << pswDlg().PBCancel->text() << pswDlg().StrShowPsw;
     return texts;
 }
 
@@ -309,6 +311,8 @@ TEST(Langage, ToolHelpTags)
     EXPECT_EQ(wInformations().BBLoad->toolTip(), "Ajouter un bloc-note");
     EXPECT_EQ(Outils::StrBBCPsw, "Copier ce mot de passe dans le presse-papiers");
     EXPECT_EQ(w.SubjectTitle->toolTip(), "Libellé du sujet");
+    EXPECT_EQ(pswDlg().BBStop->toolTip(), "Quitter l'application");
+    EXPECT_EQ(pswDlg().PBCancel->text(), "Annuler");
     switchTo(2);
     EXPECT_EQ(w.BBOpen->toolTip(), "Ajouter un bloc-note");
     EXPECT_EQ(findDlg().StrTitle, "Trouver");
