@@ -212,20 +212,21 @@ TEST(Langage, PlaceholdersFollowTheLanguageWithoutMarkingChanges)
     w.STFileName->setToolTip(QStringLiteral("tag"));
     const QString created = w.MyRecord[0].DateCreation.StrOriginal();
     const QString modified = w.MyRecord[0].DateModification.StrOriginal();
-    for (bool notebookChanged : {false, true}) {
+    const std::pair<bool, bool> flags[] = {{false, false}, {true, false}, {true, true}};
+    for (auto [notebookChanged, recordChanged] : flags) {
         app().SomeThingHasChanged = notebookChanged;
-        w.NoteHasChanged = false;
+        w.NoteHasChanged = recordChanged;
         switchTo(1);
         EXPECT_EQ(w.STFileName->text(), "Sans_Titre");
         EXPECT_EQ(w.STFileName->toolTip(), "");
         EXPECT_EQ(w.SubjectTitle->Text(), "Nouveau sujet");
         EXPECT_EQ(app().SomeThingHasChanged, notebookChanged);
-        EXPECT_FALSE(w.NoteHasChanged);
+        EXPECT_EQ(w.NoteHasChanged, recordChanged);
         switchTo(0);
         EXPECT_EQ(w.STFileName->text(), "Untitled");
         EXPECT_EQ(w.SubjectTitle->Text(), "New topic");
         EXPECT_EQ(app().SomeThingHasChanged, notebookChanged);
-        EXPECT_FALSE(w.NoteHasChanged);
+        EXPECT_EQ(w.NoteHasChanged, recordChanged);
     }
     EXPECT_EQ(w.MyRecord[0].DateCreation.StrOriginal(), created);
     EXPECT_EQ(w.MyRecord[0].DateModification.StrOriginal(), modified);
@@ -346,4 +347,27 @@ TEST(Langage, PreferencesLanguagePopUp)
     EXPECT_EQ(menu("FichierMenu"), "&Fichier");
     EXPECT_EQ(d.PPLangage->currentIndex(), 0);
     EXPECT_FALSE(d.isVisible());
+}
+
+TEST(Langage, RecentsFollowTheLanguage)
+{
+    app().Event_Open();
+    // The recent item is recaptioned only once a notebook was met.
+    switchTo(1);
+    EXPECT_NE(menu("MenuRecent"), "Ouvrir un bloc-note récent");
+    new QTreeWidgetItem(mw().LBRecents, {QStringLiteral("Travel"), QStringLiteral("/n/Travel.bef")});
+    switchTo(1);
+    EXPECT_EQ(menu("MenuRecent"), "Ouvrir un bloc-note récent");
+    EXPECT_EQ(wRecents().PBErasePSW->text(), "Effacer les mots de passe de la session");
+    switchTo(2);
+    EXPECT_EQ(menu("MenuRecent"), "Letzte Datei öffnen");
+    EXPECT_EQ(ModMenuRecents::StrRenameNoteBook, "Renommer le bloc-note courant");
+
+    // A recents window on show is shown again, so that it takes its new title.
+    wRecents().show();
+    bool reshown = false;
+    testModal().OnShowModal("WRecents", [&reshown](QWidget*) { reshown = true; });
+    switchTo(0);
+    EXPECT_TRUE(reshown);
+    EXPECT_FALSE(wRecents().isVisible());
 }
