@@ -86,7 +86,8 @@ void expectSameTexts(const QStringList& actual, const QStringList& expected)
 
 } // namespace
 
-TEST(Langage, SystemLanguageAtStart)
+// From a fresh start, before the open event ran.
+TEST(BeforeOpen, SystemLanguageAtStart)
 {
     struct Case {
         const char* constant;
@@ -95,19 +96,20 @@ TEST(Langage, SystemLanguageAtStart)
         const char* quit;
         const char* commonPaths;
         const char* cancel;
+        const char* emailTo;
     };
     const Case cases[] = {
-        {"1", 1, "&Fichier", "Quitter", "Gérer les parcours communs", "Annuler"},
-        {"", 0, "&File", "Quit", "Manage common Paths", "Cancel"},
-        {"x", 0, "&File", "Quit", "Manage common Paths", "Cancel"},
-        // No German shell texts: English shows, never an empty caption.
-        {"2", 2, "&File", "Beenden", "Verwalten gemeinsame Pfade", "Cancel"},
+        // No German shell texts: English shows, never an empty caption; the About box's own
+        // German line is kept (first, on a fresh start).
+        {"2", 2, "&File", "Beenden", "Verwalten gemeinsame Pfade", "Cancel",
+         "Anregungen und Anmerkungen schreiben Sie bitte an:"},
+        {"1", 1, "&Fichier", "Quitter", "Gérer les parcours communs", "Annuler", "Suggestions et remarques, écrivez à:"},
+        {"", 0, "&File", "Quit", "Manage common Paths", "Cancel", "Suggestions and comments, write to:"},
+        {"x", 0, "&File", "Quit", "Manage common Paths", "Cancel", "Suggestions and comments, write to:"},
     };
     for (const Case& c : cases) {
         SystemInfo::SetAutoLangageForTests(QString::fromUtf8(c.constant));
         AutoLangModule::Automatic = false;
-        TamsaBasic::Langage = 0;
-        TamsaBasic::SetLangage(); // what an earlier language left must not stay
         app().Event_Open();
         EXPECT_EQ(TamsaBasic::Langage, c.langage) << c.constant;
         EXPECT_TRUE(AutoLangModule::Automatic);
@@ -117,10 +119,14 @@ TEST(Langage, SystemLanguageAtStart)
         EXPECT_EQ(prefsDlg().PBCancel->text(), QString::fromUtf8(c.cancel)) << c.constant;
         EXPECT_FALSE(mw().BBNewData->toolTip().isEmpty()) << c.constant;
         EXPECT_FALSE(menu("AideApropos").isEmpty()) << c.constant;
+        EXPECT_EQ(aboutDlg().STemailTo->text(), QString::fromUtf8(c.emailTo)) << c.constant;
+        if (c.langage == 2) {
+            EXPECT_EQ(ModMenuRecents::StrNewTry, "Wiederholen ?");
+            EXPECT_EQ(ModMenuRecents::StrRenameNoteBook, "Rename the current notebook");
+            EXPECT_EQ(TamsaBasic::HelpFileName, "MacHelpZephloriumEnglish.pdf");
+        }
+        switchTo(0); // what this language left must not reach the next case
     }
-    EXPECT_EQ(ModMenuRecents::StrNewTry, "Wiederholen ?");
-    EXPECT_EQ(ModMenuRecents::StrRenameNoteBook, "Rename the current notebook");
-    EXPECT_EQ(TamsaBasic::HelpFileName, "MacHelpZephloriumEnglish.pdf");
     EXPECT_TRUE(testModal().Prompts().isEmpty());
 }
 
