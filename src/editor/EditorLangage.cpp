@@ -2,27 +2,16 @@
 #include "app/TamsaBasic.h"
 #include "mainwindow/MW.h"
 #include "texts/EditorTexts.h"
+#include "texts/TextTable.h"
 
 #include <initializer_list>
 
 namespace {
-
-struct Text {
-    QString* variable;
-    const char16_t* english;
-    const char16_t* french;
-};
-
 // English (0) or French (1); any other language keeps the texts.
-void setTexts(std::initializer_list<Text> texts)
+void setTexts(std::initializer_list<LangText> texts)
 {
-    const qint32 language = TamsaBasic::Langage;
-    if (language != 0 && language != 1)
-        return;
-    for (const Text& t : texts)
-        *t.variable = QString::fromUtf16(language == 0 ? t.english : t.french);
+    SetTexts(std::span(texts.begin(), texts.size()), TamsaBasic::Langage);
 }
-
 } // namespace
 
 namespace TEditFieldModule {

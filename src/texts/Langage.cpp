@@ -129,10 +129,10 @@ void SetLangage()
     prefs.PBCancel->setText(StrCancel);
     prefs.CBShowDrawer->setText(StrCBShowDrawer);
 
-    // TODO(editor texts): TEditFieldModule::SetLangageTEditFIeld();
+    TEditFieldModule::SetLangageTEditFIeld();
     ModMenuRecents::SetLangageRecent();
     Outils::SetToolsLangage();
-    // TODO(editor texts): TListBoxModule::SetLangageTListBoxModule();
+    TListBoxModule::SetLangageTListBoxModule();
     TamsaNotes::SetLangageNotes();
     CryptModule::SetCryptableLangage();
     pswDlg().SetPswLangage();

@@ -54,7 +54,9 @@ QStringList everyText()
             texts << *t.target;
     texts << TamsaNotes::StrThema << TamsaNotes::DefaultCollection_Name << TamsaNotes::CollectIon_Name
           << TamsaBasic::HelpFileName << TamsaBasic::URLHelpFileName << TamsaBasic::ZephoSiteURL
-          << TamsaBasic::ZephoSiteMail << TamsaBasic::STCopyrightText << CommonPathsModule::StrMenuCommonPath;
+          << TamsaBasic::ZephoSiteMail << TamsaBasic::STCopyrightText << CommonPathsModule::StrMenuCommonPath
+          << TEditFieldModule::StrDataLocked << TEditFieldModule::StrCreationDate << TListBoxModule::StrColumnTitle1
+          << TListBoxModule::StrDoublon;
     const FindDlg& f = findDlg();
     texts << f.StrTitle << f.StrToFind << f.StrInSubject << f.StrInNote << f.StrInDoc << f.StrInUrl << f.StrInAll
           << f.StrInNone << f.StrNoOccur << f.StrFounded << f.StrOccurences << f.StrSearchResults
@@ -140,6 +142,8 @@ TEST(Langage, FrenchAndBackRestoresEveryText)
     EXPECT_EQ(TamsaBasic::HelpFileName, "MacHelpZephloriumFrench.pdf");
     EXPECT_TRUE(TamsaBasic::URLHelpFileName.endsWith("/Contents/Zephlorium/MacHelpZephloriumFrench.pdf"));
     EXPECT_EQ(TamsaBasic::UnKnownError, "Erreur inconnue E/S ");
+    EXPECT_EQ(mw().STNbrRecords->text(), "1 Sujets(s)");
+    EXPECT_TRUE(mw().STDateC->text().startsWith("Date de création: "));
     switchTo(1);
     expectSameTexts(everyText(), french);
     switchTo(0);
