@@ -82,8 +82,6 @@ void RelabelPlaceholders()
         w.STFileName->setToolTip(QString());
     }
 
-    const bool notebookChanged = app().SomeThingHasChanged;
-    const bool recordChanged = w.NoteHasChanged;
     const QString subject = w.SubjectTitle->Text();
     if (!w.RecordFromList && subject != TamsaNotes::StrNewSubject
         && (subject == u"Nouveau sujet" || subject == u"New topic")) {
@@ -95,9 +93,6 @@ void RelabelPlaceholders()
         }
     }
     w.SubjectTitle->noChange = false;
-    app().SomeThingHasChanged = notebookChanged;
-    w.NoteHasChanged = recordChanged;
-    w.CheckChanged();
 }
 
 // The count and date labels read texts of the new language.

@@ -220,6 +220,7 @@ TEST(Langage, PlaceholdersFollowTheLanguageWithoutMarkingChanges)
     MW& w = mw();
     w.STFileName->setText(TamsaNotes::StrInitFileName);
     w.STFileName->setToolTip(QStringLiteral("tag"));
+    w.MyRecord[0].DateModification.Set(QStringLiteral("2/1/2011 09:15:42"));
     const QString created = w.MyRecord[0].DateCreation.StrOriginal();
     const QString modified = w.MyRecord[0].DateModification.StrOriginal();
     const std::pair<bool, bool> flags[] = {{false, false}, {true, false}, {true, true}};
