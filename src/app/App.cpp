@@ -4,14 +4,17 @@
 #include "app/Guard.h"
 #include "app/MainMenuBar.h"
 #include "app/Res.h"
+#include "app/Shell.h"
 #include "app/TamsaBasic.h"
 #include "app/Utilites_100.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
+#include "notebooks/ModMenuRecents.h"
 #include "platform/Errors.h"
 #include "platform/MacRoman.h"
 #include "platform/Modal.h"
 #include "platform/SpecialFolders.h"
+#include "records/NotebookFile.h"
 #include "texts/Langage.h"
 #include "texts/TamsaBasicTexts.h"
 #include "texts/TamsaNotesTexts.h"
@@ -197,7 +200,25 @@ bool App::RunMenuHandler(const QString& itemName)
     return false;
 }
 
-void App::ReadThisFile(const std::optional<FolderItem>&) {}
+void App::ReadThisFile(const std::optional<FolderItem>& item)
+{
+    TamsaNotes::ImmediatStop = false;
+    if (!TamsaNotes::Merge && !mw().SaveIfChanged())
+        return;
+    if (!item)
+        return;
+    if (!item->Exists()) {
+        ModMenuRecents::DeleteNoteBook(*item);
+        WritePreferences();
+        modal().MsgBox(TamsaBasic::StrFileNotFound + QStringLiteral(" (") + item->DisplayName() + QStringLiteral(")."));
+        return;
+    }
+    mw().ReadBinData(*item);
+    if (TamsaNotes::ImmediatStop)
+        QCoreApplication::exit(0);
+    else if (mw().OpenAnother)
+        mw().OpenAnotherFile();
+}
 
 void App::GetNetworkInterface() {}
 

@@ -1,0 +1,1 @@
+zeph_add_test(test_notebook_window GUI records/NotebookWindowTest.cpp records/NotebookWindowSupport.h)
