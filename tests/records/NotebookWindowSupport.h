@@ -99,6 +99,25 @@ inline QStringList notebookRows()
     return out;
 }
 
+// The main window shown with an untitled empty notebook.
+struct UntitledNotebook : testing::Test {
+    void SetUp() override
+    {
+        CryptModule::SetMarker();
+        mw().DoInitDataSet(false);
+        mw().show();
+    }
+};
+
+// A private notebook written and opened with its password typed.
+inline void openPrivate(const QString& path, const QStringList& subjects, const QString& password)
+{
+    writeNotebook(path, subjects, password);
+    typePassword(password);
+    mw().ReadBinData(item(path));
+    ASSERT_TRUE(mw().CryptageActif);
+}
+
 inline QList<ScriptedModal::Prompt> messages()
 {
     return testModal().PromptsOf(ScriptedModal::Kind::MsgBox);

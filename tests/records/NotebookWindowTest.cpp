@@ -20,14 +20,7 @@ using namespace testsupport;
 
 namespace {
 
-struct NotebookWindow : testing::Test {
-    void SetUp() override
-    {
-        CryptModule::SetMarker();
-        mw().DoInitDataSet(false);
-        mw().show();
-    }
-
+struct NotebookWindow : UntitledNotebook {
     static void Open(const QString& path) { mw().ReadBinData(item(path)); }
 
     static void Merge(const QString& path)
@@ -297,11 +290,8 @@ TEST_F(NotebookWindow, FailedUnlockOfAnotherNotebookLeavesTheOpenOneAsItWas)
 {
     const QString mine = homePath("mine.bef");
     const QString theirs = homePath("theirs.bef");
-    writeNotebook(mine, {"Mine"}, "alpha");
     writeNotebook(theirs, {"Theirs"}, "beta");
-    typePassword("alpha");
-    Open(mine);
-    ASSERT_TRUE(mw().fileRead);
+    openPrivate(mine, {"Mine"}, "alpha");
     const QStringList shown = Shown();
     const QString modifLabel = mw().STModifDate->text();
 
@@ -326,11 +316,8 @@ TEST_F(NotebookWindow, PlainMergedIntoPrivateWithErasedPasswordStaysPrivate)
 {
     const QString mine = homePath("mine.bef");
     const QString plain = homePath("plain.bef");
-    writeNotebook(mine, {"Mine", "Also mine"}, "alpha");
     writeNotebook(plain, {"Added"});
-    typePassword("alpha");
-    Open(mine);
-    ASSERT_TRUE(mw().fileRead);
+    openPrivate(mine, {"Mine", "Also mine"}, "alpha");
     wRecents().PBErasePSW_Action();
     testModal().ClearPrompts();
 
