@@ -13,3 +13,4 @@ set_tests_properties(CoreBuildsWithoutWidgets PROPERTIES WILL_FAIL TRUE RUN_SERI
 zeph_add_test(test_documents GUI app/DocumentsTest.cpp records/NotebookWindowSupport.h)
 target_compile_definitions(test_documents PRIVATE ZEPH_PROGRAM="$<TARGET_FILE:zephlorium>")
 add_dependencies(test_documents zephlorium)
+zeph_add_test(test_startup GUI app/StartUpTest.cpp records/NotebookWindowSupport.h)
