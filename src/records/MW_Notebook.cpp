@@ -287,24 +287,16 @@ Unlocked UnlockFile(BinaryStream& stream, const FolderItem& f, TPsw& foreign)
     }
 }
 
-// One row per record, sorted by subject, the first row selected.
+// The records list filled and sorted by subject, its first row selected.
 void ShowRecordsList()
 {
-    MW& w = mw();
-    TListBox* list = w.LB1;
+    TListBox* list = mw().LB1;
     list->Set();
     list->DefaultSortColum = 1;
-    list->clear();
-    for (qsizetype i = 0; i < w.MyRecord.size(); ++i) {
-        auto* row = new QTreeWidgetItem(list);
-        row->setCheckState(0, Qt::Unchecked);
-        row->setText(1, w.MyRecord[i].Subject.StrOriginal());
-        row->setData(1, Qt::UserRole, qint32(i));
-    }
-    list->sortItems(1, Qt::AscendingOrder);
+    list->Fill(mw().MyRecord);
+    list->SortNow();
     list->ActiveRowForCM = 0;
-    if (list->topLevelItemCount() > 0)
-        list->setCurrentItem(list->topLevelItem(0));
+    list->SetSelected(0, true);
 }
 
 // The record of the first row; a notebook without records shows a blank one.
@@ -321,8 +313,9 @@ void ShowFirstRecord()
     }
     w.RecordFromList = true;
     PaintText(w.SubjectTitle, QColor(0, 0, 0));
-    w.CurrentRecordIndex = w.LB1->topLevelItem(0)->data(1, Qt::UserRole).toInt();
+    w.CurrentRecordIndex = w.LB1->RowTag(0);
     w.AfficheRecord(w.CurrentRecordIndex);
+    w.ShowMyRecord();
 }
 
 } // namespace

@@ -483,7 +483,7 @@ TEST_F(NotebookWindow, NotebookWithoutRecordsOpensWithABlankRecord)
     Open(path);
     ASSERT_TRUE(mw().fileRead);
     EXPECT_TRUE(listSubjects().isEmpty());
-    EXPECT_EQ(mw().STNbrRecords->text(), "0 Topics(s)");
+    EXPECT_EQ(mw().STNbrRecords->text(), "1 Topics(s)"); // the blank record, as after New
     EXPECT_EQ(mw().CurrentRecordIndex, 0);
     ASSERT_EQ(mw().MyRecord.size(), 1);
     EXPECT_TRUE(mw().MyRecord[0].Subject.StrOriginal().isEmpty());
