@@ -5,10 +5,19 @@
 #include "app/Guard.h"
 #include "app/MainMenuBar.h"
 #include "app/Res.h"
+#include "app/Shell.h"
 #include "app/TamsaBasic.h"
 #include "app/Utilites_100.h"
+#include "editor/TEditField.h"
+#include "editor/TListBox.h"
+#include "links/Drawer.h"
+#include "links/DrawerWindow.h"
+#include "links/TSticker.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
+#include "notebooks/ModMenuRecents.h"
+#include "notebooks/TCollection.h"
+#include "notebooks/WInformations.h"
 #include "platform/Bundle.h"
 #include "platform/Errors.h"
 #include "platform/Launcher.h"
@@ -16,13 +25,28 @@
 #include "platform/Modal.h"
 #include "platform/NetworkInfo.h"
 #include "platform/SpecialFolders.h"
+#include "platform/SystemInfo.h"
+#include "prefs/PrefsDlg.h"
+#include "records/CryptModule.h"
+#include "records/NotebookFile.h"
+#include "records/NotebookState.h"
 #include "texts/AutoLangModule.h"
 #include "texts/Langage.h"
 #include "texts/TamsaBasicTexts.h"
 #include "texts/TamsaNotesTexts.h"
+#include "update/SparkleModule.h"
 
 #include <QClipboard>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QUrl>
+#include <algorithm>
 
 App::App(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -67,52 +91,204 @@ bool App::Event_UnhandledException(const std::exception&)
 
 void App::Event_Open()
 {
-    FromOpenDocument = false;
-    TamsaBasic::CanReadWritePrefs = false;
+    // A step that fails is reported once; the start still ends with the window shown.
+    try {
+        OpenSteps();
+        StartAppli();
+    } catch (const std::exception& e) {
+        Event_UnhandledException(e);
+        if (!TamsaNotes::ImmediatStop)
+            ShowMainWindow();
+    }
+    // The sticker is made and placed here; it shows with the applications drawer.
+    if (Outils::Sticker)
+        Outils::Sticker->move(Outils::WRLeft, Outils::WRTop);
+}
 
-    // Defaults.
-    PreferencesFileName = QStringLiteral("MacPrefsZephlorium.txt");
+void App::OpenSteps()
+{
+    MW& w = mw();
+    // 1 - 3.
+    TamsaBasic::CanReadWritePrefs = false;
+    FromOpenDocument = false;
+    PreferencesFileInUse = false;
+    Version = QStringLiteral("Version %1.%2.%3 (Build %4)")
+                  .arg(Bundle::VersionMajor())
+                  .arg(Bundle::VersionMinor())
+                  .arg(Bundle::VersionPatch())
+                  .arg(Bundle::VersionBuild());
+    AppFullName = QStringLiteral("Zephlorium  ") + Version;
+    TamsaBasic::NumericVersion =
+        QStringLiteral("%1%2%3").arg(Bundle::VersionMajor()).arg(Bundle::VersionMinor()).arg(Bundle::VersionPatch()).toInt();
     PrefVersion = 16;
-    Longueur = 109.0;
+    // 4 - 9.
+    SetEncoding();
+    SetMenuVisible(QStringLiteral("MenuTools"), true);
+    AppOn = false;
+    TamsaNotes::NbrAppOnDrawer = 0;
+    drawer().hide();
+    w.SetHeight(480);
+    ModMenuRecents::InitRecents(ModMenuRecents::MenuRecentIndex);
+    TamsaBasic::PaperScaling = false;
+    // 10. The preferences file's place; this system's path code stays (it is written in headers).
+    PreferencesFileName = QStringLiteral("MacPrefsZephlorium.txt");
+    PrefsFolder = FolderItem::FromPath(SpecialFolders::Preferences() + QStringLiteral("Orvandelle"));
+    if (PrefsFolder && !PrefsFolder->Exists())
+        PrefsFolder->CreateAsFolder();
+    PrefFile = (PrefsFolder ? PrefsFolder->AbsolutePath() : SpecialFolders::Preferences()) + PreferencesFileName;
+    TamsaBasic::RuningOSID = QString::number(TamsaBasic::RuningOS).left(9);
+    // 11 - 15.
+    GetNetworkInterface();
+    TextSize = 12;
+    TamsaNotes::ColorNote = TamsaNotes::ColorDoc = TamsaNotes::ColorUrl = TamsaNotes::ColorPsw = QColor(0xFF, 0xFF, 0xFF);
     DefaultLength = 109.0;
-    Scale = Longueur / 500;
+    Longueur = 109.0;
+    TamsaBasic::Langage = 0;
     Unit = 0;
     Orientation = 1;
-    TextSize = 12;
-    MenuBarHeight = 20;
-    DrawerHidden = true;
-    NoteOnOff = DocOnOff = UrlOnOff = PswOnOff = true;
-    Clip = clipboard();
-    SetEncoding();
-    PrefsFolder = FolderItem::FromPath(SpecialFolders::Preferences() + QStringLiteral("Orvandelle"));
-    PrefFile = SpecialFolders::Preferences() + QStringLiteral("Orvandelle/") + PreferencesFileName;
-
-    GetNetworkInterface();
-    // The language follows the system's until the preferences say otherwise.
-    TamsaBasic::Langage = 0;
+    // 13. The language follows the system's until the preferences say otherwise.
     TamsaBasic::Langage = AutoLangModule::GetAutomaticLangage();
     TamsaBasic::SetLangage();
+    SparkleModule::CheckAtStart = false;
+    Scale = Longueur / 500;
     TamsaBasic::SetLangage();
+    TamsaBasic::MWLeft = w.Left();
+    TamsaBasic::MWTop = w.Top();
+    TamsaNotes::LastReadedFile.clear();
+    // 16. The preferences dialog without its calibration.
+    PrefsDlg& prefs = prefsDlg();
+    const QList<QWidget*> calibration{prefs.GBScaling, prefs.NEditA, prefs.RBInch, prefs.RBmm, prefs.Line1};
+    for (QWidget* c : calibration)
+        c->setVisible(TamsaBasic::PaperScaling);
+    if (!TamsaBasic::PaperScaling) {
+        prefs.PBOk->move(prefs.PBOk->x(), 155);
+        prefs.PBCancel->move(prefs.PBCancel->x(), prefs.PBOk->y());
+        prefs.resize(prefs.width(), prefs.PBOk->y() + prefs.PBOk->height() + 20);
+    }
+    // 17 - 19.
     TamsaBasic::CanReadWritePrefs = true;
-    mw().WinHasBackColor = true;
-    mw().WindowColor = QColor(0x40, 0x1D, 0x00);
-    mw().StatisticsColor = Utilites_100::OppositeColor(mw().WindowColor);
+    TamsaNotes::NbrAppOnDrawer = 0;
+    w.WinHasBackColor = true;
+    w.WindowColor = QColor(0x40, 0x1D, 0x00);
+    w.StatisticsColor = Utilites_100::OppositeColor(w.WindowColor);
+    TamsaNotes::KeepStatisticsColor = w.StatisticsColor;
+    DrawerHidden = true;
+    // 20. The sticker at the right edge of the screen, halfway down.
+    const QPixmap* picture = Res::Zephlorium_96x96();
+    Outils::Sticker = new TSticker;
+    Outils::Sticker->setGeometry(0, 0, picture ? picture->width() : 96, picture ? picture->height() : 96);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        Outils::WRLeft = screen->geometry().width() - Outils::Sticker->width();
+        Outils::WRTop = qint32((screen->geometry().height() - Outils::Sticker->height()) / 2.0);
+    }
+    // 21 - 24.
+    TamsaNotes::DefaultCollection_Name = TamsaNotes::StrDefault_Collection_Name;
     ReadPreferences();
     TamsaBasic::SetLangage();
-    mw().SetMarksColors();
-    mw().InitData();
-    // The change marks: nothing has changed yet.
-    mw().BBHasChanged->SetIcon(Res::IconeUntouch20x20());
-    mw().BBDocHasChanged->SetIcon(Res::IconeUntouch20x20());
-    StartAppli();
+    SetMenuVisible(QStringLiteral("MenuTools"), true);
+    SetMenuVisible(QStringLiteral("MenuShowHideTools"), true);
+    DefaultPrinter();
+    VirtualPaperHeightInit_InPixels = qint32(PrintableHeightInPixels / 72.0 * 25.4 / Scale);
+    VirtualPaperWidthInit_InPixels = qint32(PrintableWidthInPixels / 72.0 * 25.4 / Scale);
+    // 25 - 28.
+    w.setWindowTitle(AppFullName);
+    w.SetMarksColors();
+    Clip = clipboard();
+    SomeThingHasChanged = false;
+    w.CurrentFileAbsolutePath.clear();
+    w.CurrentFileName = TamsaNotes::StrInitFileName;
+    w.STFileName->setText(w.CurrentFileName);
+    w.STFileName->setToolTip(w.CurrentFileAbsolutePath);
+    w.STNbrRecords->setText(TamsaNotes::RecordCountText(w.MyRecord.size()));
+    w.BBSave->setEnabled(SomeThingHasChanged && w.LB1->ListCount() > 0);
+    SetMenuVisible(QStringLiteral("MenuSave"), w.BBSave->isEnabled());
+    SetMenuVisible(QStringLiteral("MenuMerge"), false);
+    // 29 - 31.
+    w.CryptageActif = false;
+    w.CheckCrypt();
+    CryptModule::SetMarker();
+    w.InitData();
+    if (TamsaNotes::CollectionsNumber == 0) {
+        ModMenuRecents::IndexDefaultRecent = -1;
+        TamsaNotes::LastReadedFile.clear();
+        TamsaNotes::ACollection = {TCollection{TamsaNotes::CollectIon_Name}};
+    }
+    // 32 - 35. The prompts are not edits.
+    const auto prompt = [](TEditField* field, const QString& text) {
+        field->noChange = true;
+        field->Set(text);
+        field->noChange = false;
+    };
+    prompt(w.SubjectTitle, TamsaNotes::StrNewSubject);
+    prompt(checkedAt(w.nEFDoc, 0), TamsaNotes::StrDocument);
+    w.SubjectTitle->setToolTip(TamsaNotes::StrNewSubjectHelpTag);
+    w.BBHasChanged->SetIcon(Res::IconeUntouch20x20());
+    w.BBDocHasChanged->SetIcon(Res::IconeUntouch20x20());
+    TamsaNotes::ComputerName = SystemInfo::ComputerName();
+    CryptModule::MergePassWord = TPsw();
+    // 36 - 39.
+    SparkleModule::InitSparkle();
+    w.DTProg->setVisible(true);
+    w.DoResize();
+    MenuBarHeight = 20;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        w.move(qint32(area.x() + (area.width() - w.Width()) / 2.0),
+               qint32(area.y() + MenuBarHeight + (area.height() - w.Height()) / 2.0));
+    }
+    NoteOnOff = DocOnOff = UrlOnOff = PswOnOff = true;
+}
+
+void App::ShowMainWindow()
+{
+    MW& w = mw();
+    w.DoResize();
+    w.MScrollbar->setValue(0);
+    w.show();
+    w.SetTextSize();
+    w.CheckChanged();
+    // Merging needs a notebook with records in its list.
+    SetMenuVisible(QStringLiteral("MenuMerge"), w.LB1->ListCount() > 0 && !w.SaisieLocked);
+    w.LB1->setFocus(Qt::OtherFocusReason);
 }
 
 void App::StartAppli()
 {
-    mw().show();
-    mw().SetTextSize();
-    mw().CheckChanged();
+    MW& w = mw();
+    w.DoInitDataSet(false);
+    TCollection& current = checkedAt(TamsaNotes::ACollection, 0);
+    ModMenuRecents::IndexDefaultRecent = current.IndexDefaultRecent;
+    // The start notebook: the default one of the list, or else the last one read.
+    std::optional<FolderItem> start;
+    if (ModMenuRecents::IndexDefaultRecent >= 0) {
+        const qint32 rows = w.LBNotebook->topLevelItemCount();
+        if (rows > 0) {
+            ModMenuRecents::IndexDefaultRecent = std::clamp(ModMenuRecents::IndexDefaultRecent, 0, rows - 1);
+            start = FolderItem::FromPath(w.LBNotebook->topLevelItem(ModMenuRecents::IndexDefaultRecent)->text(1));
+            if (start && start->Exists())
+                w.OpenThisFile(*start);
+        }
+    } else {
+        TamsaNotes::LastReadedFile = current.LastReadedFile;
+        if (!TamsaNotes::LastReadedFile.isEmpty()) {
+            start = FolderItem::FromPath(TamsaNotes::LastReadedFile);
+            if (start && start->Exists() && start->AbsolutePath().contains(QStringLiteral(".bef")))
+                w.OpenThisFile(*start);
+        }
+    }
+    if (TamsaNotes::ImmediatStop)
+        return;
+    drawer().resize(96, drawer().height());
+    ShowMainWindow();
+    if (start)
+        ModMenuRecents::SelectEntryInLBNotebook(*start);
     AppOn = true;
+    if (TamsaNotes::CollectionsNumber == 0 || checkedAt(TamsaNotes::ACollection, 0).NbrNoteBook == 0) {
+        WInformations& first = wInformations();
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            first.move(first.x(), screen->availableGeometry().y());
+        modal().ShowModal(&first);
+    }
 }
 
 bool App::Event_CancelClose()
@@ -209,7 +385,25 @@ bool App::RunMenuHandler(const QString& itemName)
     return false;
 }
 
-void App::ReadThisFile(const std::optional<FolderItem>&) {}
+void App::ReadThisFile(const std::optional<FolderItem>& item)
+{
+    TamsaNotes::ImmediatStop = false;
+    if (!TamsaNotes::Merge && !mw().SaveIfChanged())
+        return;
+    if (!item)
+        return;
+    if (!item->Exists()) {
+        ModMenuRecents::DeleteNoteBook(*item);
+        WritePreferences();
+        modal().MsgBox(TamsaBasic::StrFileNotFound + QStringLiteral(" (") + item->DisplayName() + QStringLiteral(")."));
+        return;
+    }
+    mw().ReadBinData(*item);
+    if (TamsaNotes::ImmediatStop)
+        QCoreApplication::exit(0);
+    else if (mw().OpenAnother)
+        mw().OpenAnotherFile();
+}
 
 void App::GetNetworkInterface()
 {

@@ -111,6 +111,10 @@ public:
     void GetNetworkInterface();
     bool DoClose();
     void StartAppli();
+    // The open event's steps before StartAppli.
+    void OpenSteps();
+    // The main window shown laid out, the focus in the records list.
+    void ShowMainWindow();
     void DoHelp();
 
     MainMenuBar* MenuBar() const { return m_menuBar; }

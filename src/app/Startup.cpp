@@ -23,6 +23,22 @@ void _Startup(int& argc, char** argv)
     _MakeDefaultView();
 }
 
+void ReceiveHandedDocuments(DocumentHandOver& handOver)
+{
+    handOver.SetReceivers(
+        [](const QString& path) {
+            guarded([&path] {
+                if (const auto item = FolderItem::FromPath(path))
+                    app().Event_OpenDocument(*item);
+            });
+        },
+        [] {
+            mw().show();
+            mw().raise();
+            mw().activateWindow();
+        });
+}
+
 int RunProgram(int argc, char** argv)
 {
     // Window placement needs absolute positions: prefer X11 under Wayland.
@@ -40,18 +56,7 @@ int RunProgram(int argc, char** argv)
     handOver.Enqueue(paths);
     QTimer::singleShot(0, &app(), [&handOver] {
         guarded([] { app().Event_Open(); });
-        handOver.SetReceivers(
-            [](const QString& path) {
-                guarded([&path] {
-                    if (const auto item = FolderItem::FromPath(path))
-                        app().Event_OpenDocument(*item);
-                });
-            },
-            [] {
-                mw().show();
-                mw().raise();
-                mw().activateWindow();
-            });
+        ReceiveHandedDocuments(handOver);
     });
     const int code = App::exec();
     delete &app();

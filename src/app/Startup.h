@@ -6,5 +6,11 @@ void _Startup(int& argc, char** argv);
 void _NewAppInstance(int& argc, char** argv);
 void _ApplicationAddMenuHandlers();
 
+class DocumentHandOver;
+
+// Documents handed over go to the open-document event once the program is free; a later
+// start without documents raises the main window.
+void ReceiveHandedDocuments(DocumentHandOver& handOver);
+
 // The whole program: start-up, the open event, the event loop; returns the exit code.
 int RunProgram(int argc, char** argv);

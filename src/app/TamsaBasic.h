@@ -18,6 +18,11 @@ inline qint32 MWTop = 0;
 // The platform code of this system's path convention, written in every notebook header.
 inline qint32 RuningOS = 123456789;
 inline qint32 PBHeight = 20;
+// Set at start from the version numbers and the platform code; read by nothing else.
+inline qint32 NumericVersion = 0;
+inline QString RuningOSID;
+// The preferences dialog's calibration of the printed length; off.
+inline bool PaperScaling = false;
 
 // Dialog results.
 inline qint32 OKPressed = 1;

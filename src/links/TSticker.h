@@ -12,4 +12,7 @@ public:
 namespace Outils {
 // The one sticker, made at start.
 inline TSticker* Sticker = nullptr;
+// The sticker's place on the screen.
+inline qint32 WRLeft = 0;
+inline qint32 WRTop = 0;
 } // namespace Outils

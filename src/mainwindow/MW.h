@@ -311,6 +311,7 @@ public:
 
     // Notebook list.
     qint32 GetSelectedRow() const;
+    void SelectLoadedNotebook(const FolderItem& f);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,22 +3,13 @@
 #include <QDialog>
 #include <QList>
 
+#include "notebooks/WInformations.h"
+#include "notebooks/WRecents.h"
+
 class QPushButton;
-class QToolButton;
 
 // The small windows of the notebook side, each one instance created hidden on first use.
 // They hold the controls that the language pass captions.
-
-// Reopens a notebook met since start.
-class WRecents : public QDialog {
-    Q_OBJECT
-public:
-    WRecents();
-    QPushButton* PBErasePSW = nullptr;
-
-protected:
-    void changeEvent(QEvent* event) override;
-};
 
 // Chooses the notebook each collection opens at start.
 class WinRecents : public QDialog {
@@ -44,16 +35,5 @@ public:
     QPushButton* PBCancel = nullptr;
 };
 
-// The first-run window: create a notebook or open one.
-class WInformations : public QDialog {
-    Q_OBJECT
-public:
-    WInformations();
-    QToolButton* BBCreate = nullptr;
-    QToolButton* BBLoad = nullptr;
-};
-
-WRecents& wRecents();
 WinRecents& winRecents();
 WFindNoteBooks& wFindNoteBooks();
-WInformations& wInformations();

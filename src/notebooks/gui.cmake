@@ -1,1 +1,4 @@
-target_sources(zeph_gui PRIVATE notebooks/NotebookWindows.h notebooks/NotebookWindows.cpp)
+target_sources(zeph_gui PRIVATE
+  notebooks/NotebookWindows.h notebooks/NotebookWindows.cpp
+  notebooks/ModMenuRecents.h notebooks/ModMenuRecents.cpp notebooks/MW_Notebooks.cpp
+  notebooks/WRecents.h notebooks/WRecents.cpp notebooks/WInformations.h notebooks/WInformations.cpp)

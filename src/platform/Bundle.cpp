@@ -42,6 +42,7 @@ void SetResourcesFolderForTests(const QString& folder)
 int VersionMajor() { return ZEPH_VERSION_MAJOR; }
 int VersionMinor() { return ZEPH_VERSION_MINOR; }
 int VersionPatch() { return ZEPH_VERSION_PATCH; }
+int VersionBuild() { return ZEPH_VERSION_BUILD; }
 QString VersionString() { return QStringLiteral(ZEPH_VERSION_STRING); }
 
 } // namespace Bundle

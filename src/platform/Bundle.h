@@ -14,6 +14,8 @@ void SetResourcesFolderForTests(const QString& folder);
 int VersionMajor();
 int VersionMinor();
 int VersionPatch();
+// The fourth number of the project's version; 0 when it has none.
+int VersionBuild();
 QString VersionString();
 
 } // namespace Bundle

@@ -8,31 +8,42 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+template <typename T>
+T* make(QWidget* parent, const char* name, QRect at)
+{
+    auto* c = new T(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setGeometry(at);
+    return c;
+}
+} // namespace
 
 PrefsDlg::PrefsDlg()
 {
     setObjectName(QStringLiteral("PrefsDlg"));
     setWindowTitle(TamsaBasic::PrefsDlgTitle);
-    PPLangage = new QComboBox(this);
-    PPLangage->setObjectName(QStringLiteral("PPLangage"));
-    PPLangage->setGeometry(20, 20, 200, 22);
-    CBShowDrawer = new QCheckBox(this);
-    CBShowDrawer->setObjectName(QStringLiteral("CBShowDrawer"));
-    CBShowDrawer->setGeometry(20, 55, 300, 20);
-    CBUpdAtStart = new QCheckBox(this);
-    CBUpdAtStart->setObjectName(QStringLiteral("CBUpdAtStart"));
-    CBUpdAtStart->setGeometry(20, 80, 300, 20);
-    PBOrgRecentsFiles = new QPushButton(this);
-    PBOrgRecentsFiles->setObjectName(QStringLiteral("PBOrgRecentsFiles"));
-    PBOrgRecentsFiles->setGeometry(20, 110, 250, 20);
-    PBOk = new QPushButton(this);
-    PBOk->setObjectName(QStringLiteral("PBOk"));
-    PBOk->setGeometry(20, 155, 80, 20);
-    PBCancel = new QPushButton(this);
-    PBCancel->setObjectName(QStringLiteral("PBCancel"));
-    PBCancel->setGeometry(240, 155, 80, 20);
-    setFixedSize(340, 190);
+    setModal(true);
+    PPLangage = make<QComboBox>(this, "PPLangage", {20, 20, 200, 22});
+    CBShowDrawer = make<QCheckBox>(this, "CBShowDrawer", {20, 55, 300, 20});
+    CBUpdAtStart = make<QCheckBox>(this, "CBUpdAtStart", {20, 80, 300, 20});
+    PBOrgRecentsFiles = make<QPushButton>(this, "PBOrgRecentsFiles", {20, 110, 250, 20});
+    GBScaling = make<QGroupBox>(this, "GBScaling", {20, 150, 420, 120});
+    NEditA = make<QLineEdit>(this, "NEditA", {40, 180, 80, 22});
+    RBInch = make<QRadioButton>(this, "RBInch", {140, 180, 80, 20});
+    RBmm = make<QRadioButton>(this, "RBmm", {230, 180, 80, 20});
+    Line1 = make<QFrame>(this, "Line1", {40, 220, 380, 2});
+    Line1->setFrameShape(QFrame::HLine);
+    PBCancel = make<QPushButton>(this, "PBCancel", {260, 290, 80, 20});
+    PBOk = make<QPushButton>(this, "PBOk", {360, 290, 80, 20});
+    PBOk->setDefault(true);
+    resize(460, 330);
     connect(PPLangage, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { PPLangage_Change(); }); });
     connect(PBOk, &QPushButton::clicked, this, [this] { Ok = true; hide(); });
     connect(PBCancel, &QPushButton::clicked, this, [this] { Ok = false; hide(); });

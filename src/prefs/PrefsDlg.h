@@ -5,10 +5,14 @@
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 // The preferences dialog: one instance, hidden when not shown. Holds the controls the
-// language pass captions and the language pop-up.
+// language pass captions, the language pop-up, and the calibration group that start-up hides.
 class PrefsDlg : public QDialog {
     Q_OBJECT
 public:
@@ -21,6 +25,11 @@ public:
     QCheckBox* CBShowDrawer = nullptr;
     QCheckBox* CBUpdAtStart = nullptr;
     QPushButton* PBOrgRecentsFiles = nullptr;
+    QGroupBox* GBScaling = nullptr;
+    QLineEdit* NEditA = nullptr;
+    QRadioButton* RBInch = nullptr;
+    QRadioButton* RBmm = nullptr;
+    QFrame* Line1 = nullptr;
     QPushButton* PBOk = nullptr;
     QPushButton* PBCancel = nullptr;
 
@@ -33,4 +42,5 @@ public:
     bool FillingLangage = false;
 };
 
+// The one preferences dialog, made hidden on first use.
 PrefsDlg& prefsDlg();

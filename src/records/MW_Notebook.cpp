@@ -4,19 +4,35 @@
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
+#include "app/MyFiles.h"
 #include "app/Res.h"
 #include "app/Shell.h"
+#include "app/ShowInfos.h"
 #include "app/TamsaBasic.h"
 #include "editor/TEditField.h"
 #include "editor/TListBox.h"
 #include "mainwindow/Controls.h"
+#include "notebooks/ModMenuRecents.h"
+#include "notebooks/TCollection.h"
+#include "notebooks/WRecents.h"
+#include "platform/BinaryStream.h"
 #include "platform/MacRoman.h"
 #include "platform/Modal.h"
 #include "records/CryptModule.h"
+#include "records/NotebookFile.h"
+#include "records/NotebookState.h"
 #include "records/PswDlg.h"
 #include "texts/CryptTexts.h"
 #include "texts/TamsaBasicTexts.h"
+#include "texts/EditorTexts.h"
 #include "texts/TamsaNotesTexts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <stdexcept>
 
 namespace {
 
@@ -50,48 +66,516 @@ void UseNewPassWord(const QString& psw)
 
 } // namespace
 
+namespace {
+
+using TamsaNotes::ReadResult;
+
+// The file's modification time becomes the open notebook's: the guard's reference and the label.
+void TakeFileTime(const FolderItem& file)
+{
+    const QDateTime d = file.ModificationDate();
+    TamsaNotes::NoteModificationDate = d;
+    TamsaNotes::LastTotalInSeconds = TamsaNotes::TotalSeconds(d);
+    const QLocale loc = QLocale::system();
+    TamsaBasic::StrModifDate =
+        loc.toString(d.date(), QLocale::ShortFormat) + u' ' + loc.toString(d.time(), QLocale::ShortFormat);
+    mw().STModifDate->setText(TamsaBasic::StrModifDate);
+}
+
+// The open notebook's state that a read which does not complete puts back.
+struct OpenNotebookState {
+    CryptModule::CipherState Cipher = CryptModule::CipherState::Current();
+    bool CryptageActif = mw().CryptageActif;
+    bool fileWasCrypted = mw().fileWasCrypted;
+    TPsw CurrentPassWord = CryptModule::CurrentPassWord;
+    double LastTotalInSeconds = TamsaNotes::LastTotalInSeconds;
+    QDateTime NoteModificationDate = TamsaNotes::NoteModificationDate;
+    QString StrModifDate = TamsaBasic::StrModifDate;
+    QString ModifLabel = mw().STModifDate->text();
+    QString Extension = mw().Extension;
+    qint32 ComputerSourceID = mw().ComputerSourceID;
+
+    // The open notebook's password, privacy and the key they need.
+    void RestoreKeys() const
+    {
+        Cipher.Restore();
+        mw().CryptageActif = CryptageActif;
+        mw().fileWasCrypted = fileWasCrypted;
+        CryptModule::CurrentPassWord = CurrentPassWord;
+        mw().CheckCrypt();
+    }
+
+    void Restore() const
+    {
+        RestoreKeys();
+        TamsaNotes::LastTotalInSeconds = LastTotalInSeconds;
+        TamsaNotes::NoteModificationDate = NoteModificationDate;
+        TamsaBasic::StrModifDate = StrModifDate;
+        mw().STModifDate->setText(ModifLabel);
+        mw().Extension = Extension;
+        mw().ComputerSourceID = ComputerSourceID;
+    }
+};
+
+// Asks before overwriting a file that changed since this program last read or wrote it.
+bool SaveGuardAllows(const FolderItem& file)
+{
+    if (!file.Exists())
+        return true;
+    TamsaNotes::NewModificationDate = file.ModificationDate();
+    if (TamsaNotes::TotalSeconds(TamsaNotes::NewModificationDate) == TamsaNotes::LastTotalInSeconds)
+        return true;
+    return modal().MsgBox(TamsaNotes::StrModifByOther, 52, TamsaBasic::Warning + QStringLiteral(" !"))
+           != TamsaBasic::NoPressed;
+}
+
+// Writes the notebook through a temporary file that replaces the target once complete; false
+// with the reason in file.LastErrorCode. The records are the caller's, moved in and back.
+bool WriteNotebookFile(FolderItem& file, QList<TRecord>& records, bool crypted)
+{
+    NotebookData data;
+    data.MyRecord.swap(records);
+    data.Marker = mw().Marker;
+    struct GiveBack {
+        QList<TRecord>& to;
+        QList<TRecord>& from;
+        ~GiveBack() { to.swap(from); }
+    } giveBack{records, data.MyRecord};
+    auto stream = BinaryStream::Create(file);
+    if (!stream)
+        return false;
+    if (!TamsaNotes::WriteNotebook(*stream, data, crypted, app().GetDateTimeStr(QStringLiteral("SHORT"))))
+        throw std::logic_error("private notebook without a key");
+    if (!stream->Close())
+        return false;
+    mw().LastUpdateMark = data.LastUpdateMark;
+    return true;
+}
+
+// The guard, the write, and a failure shown with its reason.
+bool SaveRecords(FolderItem& file, QList<TRecord>& records, bool crypted)
+{
+    if (!SaveGuardAllows(file))
+        return false;
+    if (WriteNotebookFile(file, records, crypted))
+        return true;
+    app().CheckFileError(file);
+    return false;
+}
+
+// The Save and Save As buttons and items as the change flag says.
+void ShowSaveCommands()
+{
+    MW& w = mw();
+    w.BBSave->setEnabled(app().SomeThingHasChanged);
+    SetMenuVisible(QStringLiteral("MenuSave"), w.BBSave->isEnabled());
+    w.BBSaveAs->setEnabled(true);
+    SetMenuVisible(QStringLiteral("MenuSaveAs"), w.BBSaveAs->isEnabled());
+}
+
+void ShowFileName()
+{
+    mw().STFileName->setText(mw().CurrentFileName);
+    mw().STFileName->setToolTip(mw().CurrentFileAbsolutePath);
+}
+
+// A file just written is the open notebook's file, unchanged.
+void TakeWrittenFile(const FolderItem& file)
+{
+    MW& w = mw();
+    TakeFileTime(file);
+    w.CurrentFileAbsolutePath = file.AbsolutePath();
+    w.CurrentFileName = file.DisplayName();
+    const qsizetype aef = w.CurrentFileName.indexOf(QStringLiteral(".aef"));
+    if (aef >= 0)
+        w.CurrentFileName.truncate(aef);
+    ShowFileName();
+    app().SomeThingHasChanged = false;
+    w.NoteHasChanged = false;
+    w.CheckChanged();
+    ShowSaveCommands();
+    w.SetBBAddData(!w.SaisieLocked);
+    ModMenuRecents::AddInRecents(file, 1);
+}
+
+// The current collection; one is made when there is none yet.
+TCollection& CurrentCollection()
+{
+    if (TamsaNotes::ACollection.isEmpty())
+        TamsaNotes::ACollection.append(TCollection{TamsaNotes::CollectIon_Name});
+    return TamsaNotes::ACollection[0];
+}
+
+// The notebook just read or created is the collection's last one and one of its notebooks.
+void NoteInCollection(const QString& path)
+{
+    TamsaNotes::LastReadedFile = path;
+    TCollection& c = CurrentCollection();
+    c.LastReadedFile = path;
+    if (!c.filePath.contains(path))
+        c.filePath.append(path);
+    c.NbrNoteBook = qint32(c.filePath.size());
+}
+
+// The Save As dialog until a name holding ".bef" or a refusal.
+std::optional<FolderItem> ChooseNotebookFile(const QString& name)
+{
+    const QString folder = mw().CurrentFileAbsolutePath.isEmpty()
+                               ? QDir::homePath() + u'/'
+                               : QFileInfo(mw().CurrentFileAbsolutePath).absolutePath() + u'/';
+    const QString suggested = name.contains(QStringLiteral(".bef")) ? folder : folder + name + QStringLiteral(".bef");
+    for (;;) {
+        const auto path = modal().GetSaveFile(TamsaNotes::StrSaveAction, suggested, MyFiles::Bin().Filter());
+        if (!path)
+            return std::nullopt;
+        if (QFileInfo(*path).fileName().contains(QStringLiteral(".bef")))
+            return FolderItem::FromPath(*path);
+        if (modal().MsgBox(ModMenuRecents::StrNeedExt + u'\n' + ModMenuRecents::StrNewTry, 52,
+                           TamsaBasic::Warning + QStringLiteral(" !"))
+            != TamsaBasic::YesPressed)
+            return std::nullopt;
+    }
+}
+
+enum class Unlocked { Remembered, Typed, No, Damaged };
+
+// Finds the key of a private file: the password remembered in the notebook list, silently,
+// then up to three typed ones. The stream stands after the header; afterwards after the marker.
+Unlocked UnlockFile(BinaryStream& stream, const FolderItem& f, TPsw& foreign)
+{
+    MW& w = mw();
+    WRecents& recents = wRecents();
+    recents.PSW.clear();
+    const qint32 row = ModMenuRecents::RowOfPath(f.AbsolutePath());
+    if (row >= 0)
+        recents.PSW = w.LBNotebook->topLevelItem(row)->data(0, Qt::UserRole).toByteArray();
+
+    QByteArray marker;
+    if (!TCryptedString::ReadBinCrypted(stream, marker))
+        return Unlocked::Damaged;
+    if (CryptModule::CurrentMarker.Str.isEmpty())
+        CryptModule::SetMarker();
+    // A key fits when the marker deciphers under it; the empty text keys nothing.
+    const auto fits = [&](TPsw& psw) {
+        psw.ShowPsw();
+        const bool keyed = !psw.Str.isEmpty();
+        if (keyed)
+            w.SetPassWord(MacRoman::decode(psw.Str));
+        psw.HidePsw();
+        return keyed && TamsaNotes::MarkerFits(marker, foreign);
+    };
+
+    if (!recents.PSW.isEmpty()) {
+        TPsw remembered;
+        remembered.Str = recents.PSW;
+        remembered.Hidden = true;
+        if (fits(remembered)) {
+            CryptModule::CurrentPassWord = remembered;
+            return Unlocked::Remembered;
+        }
+    }
+    for (int tries = 1;; ++tries) {
+        if (!w.DoGetPsw(f.DisplayName()))
+            return Unlocked::No;
+        if (fits(CryptModule::CurrentPassWord))
+            return Unlocked::Typed;
+        if (tries == 3)
+            return Unlocked::No;
+        const QString& question = tries == 1 ? CryptModule::StrBadPsw : CryptModule::StrBadPswLastChance;
+        if (modal().MsgBox(question, 52, TamsaBasic::StrError) == TamsaBasic::NoPressed)
+            return Unlocked::No;
+    }
+}
+
+// The records list filled and sorted by subject, its first row selected.
+void ShowRecordsList()
+{
+    TListBox* list = mw().LB1;
+    list->Set();
+    list->DefaultSortColum = 1;
+    list->Fill(mw().MyRecord);
+    list->SortNow();
+    list->ActiveRowForCM = 0;
+    list->SetSelected(0, true);
+}
+
+// The record of the first row; a notebook without records shows a blank one.
+void ShowFirstRecord()
+{
+    MW& w = mw();
+    w.VisibleRecord(false);
+    if (w.LB1->topLevelItemCount() == 0) {
+        w.EmptyFieldLists();
+        w.FormCreateNewRecord(0);
+        w.CurrentRecordIndex = 0;
+        w.RecordFromList = false;
+        return;
+    }
+    w.RecordFromList = true;
+    PaintText(w.SubjectTitle, QColor(0, 0, 0));
+    w.CurrentRecordIndex = w.LB1->RowTag(0);
+    w.AfficheRecord(w.CurrentRecordIndex);
+    w.ShowMyRecord();
+}
+
+} // namespace
+
+namespace TamsaNotes {
+QString RecordCountText(qsizetype n)
+{
+    return QString::number(n) + u' ' + TListBoxModule::StrColumnTitle1 + QStringLiteral("(s)");
+}
+} // namespace TamsaNotes
+
 bool MW::SaveBin()
 {
-    return false;
+    auto file = FolderItem::FromPath(CurrentFileAbsolutePath);
+    return file && SaveBinData(*file);
 }
 
 bool MW::SaveAsBin()
 {
-    return false;
+    const auto file = ChooseNotebookFile(CurrentFileName);
+    TamsaNotes::noteBookSaved = file.has_value();
+    if (!file)
+        return false;
+    const bool written = SaveBinData(*file);
+    ModMenuRecents::SelectEntryInLBNotebook(*file);
+    return written;
 }
 
-void MW::OpenBin() {}
+void MW::OpenBin()
+{
+    if (!SaveIfChanged())
+        return;
+    wRecents().setVisible(false);
+    const auto path = modal().GetOpenFile(QString(), MyFiles::Bin().Filter());
+    const auto file = path ? FolderItem::FromPath(*path) : std::nullopt;
+    if (!file)
+        return;
+    ReadBinData(*file);
+    if (!TamsaNotes::Merge)
+        ModMenuRecents::SelectEntryInLBNotebook(*file);
+    if (OpenAnother)
+        OpenAnotherFile();
+}
 
-void MW::OpenThisFile(const FolderItem&) {}
+void MW::OpenThisFile(const FolderItem& file)
+{
+    if (!SaveIfChanged())
+        return;
+    ReadBinData(file);
+    if (OpenAnother)
+        OpenAnotherFile();
+    if (fileRead)
+        LB1->DefaultSortColum = 1;
+}
 
-void MW::OpenAnotherFile() {}
+void MW::OpenAnotherFile()
+{
+    if (!SaveIfChanged())
+        return;
+    if (ModMenuRecents::NbrOfLoadedNotebooks < 1) {
+        OpenBin();
+        return;
+    }
+    WRecents& recents = wRecents();
+    recents.close();
+    recents.CanChange = true;
+    modal().ShowModal(&recents);
+}
 
 bool MW::SaveIfChanged()
 {
-    StoreInMyRecord();
+    if (NoteHasChanged) {
+        NoteHasChanged = false;
+        StoreInMyRecord();
+    }
+    if (!app().SomeThingHasChanged)
+        return true;
+    const int answer = modal().MsgBox(TamsaBasic::LastWarningBeforeLiving, 51, TamsaBasic::Warning + u'!');
+    if (answer == TamsaBasic::YesPressed)
+        return CurrentFileAbsolutePath.isEmpty() ? SaveAsBin() : SaveBin();
+    return answer != TamsaBasic::CancelPressed;
+}
+
+bool MW::SaveBinData(const FolderItem& target)
+{
+    if (NoteHasChanged)
+        StoreInMyRecord();
+    FolderItem file = target;
+    if (!SaveRecords(file, MyRecord, CryptageActif))
+        return false;
+    TakeWrittenFile(file);
     return true;
 }
 
-bool MW::SaveBinData(const FolderItem&)
+void MW::ReadBinData(const FolderItem& target)
 {
-    return false;
+    const bool merging = TamsaNotes::Merge;
+    OpenAnother = false;
+    fileRead = false;
+    if (merging && CurrentFileAbsolutePath.isEmpty()) {
+        modal().MsgBox(TamsaNotes::StrMergeUntitled, 48, TamsaBasic::ReadFileError);
+        return;
+    }
+    FolderItem f = target;
+    const OpenNotebookState before;
+    const auto refuse = [&](const QString& text) {
+        if (!text.isEmpty())
+            modal().MsgBox(text, 48, TamsaBasic::ReadFileError);
+        before.Restore();
+    };
+
+    if (f.DisplayName().size() > 4)
+        Extension = TamsaNotes::ExtensionFromName(f.DisplayName(), Extension);
+    const auto stream = BinaryStream::Open(f);
+    if (!stream) {
+        before.Restore();
+        app().CheckFileError(f);
+        return;
+    }
+    TakeFileTime(f);
+    wRecents().setVisible(false);
+
+    TamsaNotes::THeader header;
+    ReadResult result = TamsaNotes::ReadHeader(*stream, header);
+    ComputerSourceID = header.PlatformCode;
+    if (result == ReadResult::WrongFileFormat)
+        return refuse(TamsaNotes::StrWrongFileFormat);
+    if (result == ReadResult::OlderCipher)
+        return refuse(TamsaNotes::StrOlderCipher);
+
+    TPsw foreign;
+    Unlocked how = Unlocked::No;
+    if (header.Crypted()) {
+        how = UnlockFile(*stream, f, foreign);
+        if (how == Unlocked::Damaged)
+            return refuse(TamsaNotes::StrDamagedFile);
+        if (how == Unlocked::No)
+            return refuse(QString());
+    }
+
+    NotebookData data;
+    data.Extension = Extension;
+    if (merging)
+        data.MyRecord.swap(MyRecord);
+    result = TamsaNotes::ReadBody(*stream, header, data, foreign);
+    if (merging)
+        MyRecord.swap(data.MyRecord);
+    if (result != ReadResult::Ok)
+        return refuse(TamsaNotes::StrDamagedFile);
+    if (!merging) {
+        MyRecord.swap(data.MyRecord);
+        Marker = data.Marker;
+    }
+    LastUpdateMark = data.LastUpdateMark;
+
+    const QString path = f.AbsolutePath();
+    if (merging) {
+        // The merged notebook keeps its own password, privacy and save-guard reference.
+        before.RestoreKeys();
+        TamsaNotes::LastTotalInSeconds = before.LastTotalInSeconds;
+    } else {
+        fileWasCrypted = header.Crypted();
+        CryptageActif = header.Crypted();
+        if (!header.Crypted()) {
+            CryptModule::MergePassWord.Clear();
+            CryptModule::MergePassWord.Hidden = true;
+            CryptModule::CurrentPassWord.Clear();
+            CryptModule::CurrentPassWord.Hidden = true;
+        }
+        if (how != Unlocked::Remembered) {
+            const qint32 row = ModMenuRecents::AddInRecents(f, 1);
+            if (row >= 0) {
+                const QByteArray tag = header.Crypted() ? CryptModule::CurrentPassWord.Str : QByteArray();
+                LBNotebook->topLevelItem(row)->setData(0, Qt::UserRole, tag);
+                if (!header.Crypted())
+                    wRecents().PBErasePSW->setVisible(true);
+            }
+        }
+        NoteInCollection(path);
+        SelectLoadedNotebook(f);
+        if (how == Unlocked::Remembered)
+            ModMenuRecents::NbrOfLoadedNotebooks = qint32(CurrentCollection().filePath.size());
+        app().WritePreferences();
+        CheckCrypt();
+    }
+
+    // Completing the read.
+    if (!merging) {
+        CurrentFileAbsolutePath = path;
+        if (path.indexOf(QStringLiteral(".ref"), 0, Qt::CaseInsensitive) == path.size() - 4)
+            CurrentFileAbsolutePath.replace(path.size() - 4, 4, QStringLiteral(".bef"));
+        const QString name = f.DisplayName();
+        const qsizetype ext = name.indexOf(Extension);
+        CurrentFileName = ext >= 0 ? name.left(ext) : name;
+    }
+    fileRead = true;
+    ShowRecordsList();
+    if (!merging)
+        SaisieLocked = true;
+    SetBBAddData(!SaisieLocked);
+    LockUnlock();
+    ShowFileName();
+    STNbrRecords->setText(TamsaNotes::RecordCountText(MyRecord.size()));
+    ShowFirstRecord();
+    if (merging) {
+        app().SomeThingHasChanged = true;
+        if (const auto own = FolderItem::FromPath(CurrentFileAbsolutePath))
+            SaveBinData(*own);
+    } else {
+        app().SomeThingHasChanged = false;
+        NoteHasChanged = false;
+    }
+    CheckChanged();
+    DoResize();
+    ShowSaveCommands();
+    SetMenuVisible(QStringLiteral("MenuMerge"), !MyRecord.isEmpty() && !SaisieLocked);
+    SetMenuVisible(QStringLiteral("MenuPrint"), false);
+    LB1->setFocus(Qt::OtherFocusReason);
+    if (merging) {
+        for (int i = 0; i < LBNotebook->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* row = LBNotebook->topLevelItem(i);
+            row->setSelected(row->text(1) == CurrentFileAbsolutePath);
+        }
+    }
 }
 
-void MW::ReadBinData(const FolderItem&) {}
-
-// The reset (false) leaves an untitled, empty, public notebook; New comes with the
-// notebook commands.
 void MW::DoInitDataSet(bool newNotebook)
 {
-    if (newNotebook)
+    if (!SaveIfChanged())
         return;
+    std::optional<FolderItem> file;
+    QList<TRecord> blank(1);
+    if (newNotebook) {
+        // The new file is written before the window takes it: a refused or failed write
+        // leaves the open notebook as it was.
+        file = ChooseNotebookFile(TamsaNotes::StrInitFileName);
+        TamsaNotes::noteBookSaved = false;
+        if (!file)
+            return;
+        blank[0].Init();
+        blank[0].Subject = TCryptedString(QString());
+        const TPsw marker = Marker;
+        Marker.Clear();
+        if (!SaveRecords(*file, blank, false)) {
+            Marker = marker;
+            return;
+        }
+    }
     VisibleRecord(false);
     InitData();
-    CurrentFileAbsolutePath.clear();
-    CurrentFileName = TamsaNotes::StrInitFileName;
-    STFileName->setText(CurrentFileName);
-    STFileName->setToolTip(CurrentFileAbsolutePath);
-    CryptModule::CurrentPassWord = TPsw();
+    Marker.Clear();
+    if (newNotebook) {
+        MyRecord = blank;
+    } else {
+        CurrentFileAbsolutePath.clear();
+        CurrentFileName = TamsaNotes::StrInitFileName;
+        ShowFileName();
+        STNbrRecords->setText(TamsaNotes::RecordCountText(MyRecord.size()));
+    }
+    CryptModule::CurrentPassWord.Clear();
     fileWasCrypted = false;
     CryptageActif = false;
     CheckCrypt();
@@ -100,6 +584,15 @@ void MW::DoInitDataSet(bool newNotebook)
     CheckChanged();
     FormCreateDates();
     VisibleDates(true);
+    if (!newNotebook)
+        return;
+    TakeWrittenFile(*file);
+    ModMenuRecents::SelectEntryInLBNotebook(*file);
+    TamsaNotes::noteBookSaved = true;
+    NoteInCollection(CurrentFileAbsolutePath);
+    app().WritePreferences();
+    if (LB1->ListCount() == 0)
+        TamsaNotes::ShowDirective(TamsaNotes::StrTypeNewSubject);
 }
 
 void MW::CheckCrypt()

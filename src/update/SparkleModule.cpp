@@ -2,4 +2,5 @@
 
 namespace SparkleModule {
 void VerifieMiseAJour() {}
+void InitSparkle() {}
 } // namespace SparkleModule

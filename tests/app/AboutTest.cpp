@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "app/TamsaBasic.h"
 #include "platform/Bundle.h"
+#include "support/OpenEvent.h"
 #include "support/Recorders.h"
 #include "support/ScriptedModal.h"
 #include "texts/Langage.h"
@@ -65,7 +66,7 @@ TEST(NetworkIdentity, ChoosesTheFirstAddressedInterface)
 TEST(AboutBox, LayoutAndTexts)
 {
     testNetwork().List = {net("192.168.1.5", "AA:BB:CC:DD:EE:FF", "255.255.255.0")};
-    app().Event_Open();
+    RunOpenEvent();
     AboutDlg& d = aboutDlg();
     d.show();
     EXPECT_EQ(d.height(), 517);
@@ -101,7 +102,7 @@ TEST(AboutBox, LayoutAndTexts)
 
 TEST(AboutBox, LinksOpenTheSiteAndTheMailAndLeaveTheBoxOpen)
 {
-    app().Event_Open();
+    RunOpenEvent();
     AboutDlg& d = aboutDlg();
     d.show();
     testLauncher().Calls.clear();
@@ -118,7 +119,7 @@ TEST(AboutBox, LinksOpenTheSiteAndTheMailAndLeaveTheBoxOpen)
 
 TEST(AboutBox, AboutCommandShowsTheOneBox)
 {
-    app().Event_Open();
+    RunOpenEvent();
     QList<QWidget*> shown;
     for (int i = 0; i < 2; ++i) {
         testModal().OnShowModal("AboutDlg", [&shown](QWidget* w) { shown << w; });
@@ -131,7 +132,7 @@ TEST(AboutBox, AboutCommandShowsTheOneBox)
 
 TEST(Help, OpensTheDocumentOfTheLanguage)
 {
-    app().Event_Open();
+    RunOpenEvent();
     testLauncher().Calls.clear();
     testModal().ClearPrompts();
     app().DoHelp();
@@ -143,7 +144,7 @@ TEST(Help, OpensTheDocumentOfTheLanguage)
 
 TEST(Help, OffersTheWebCopyWhenTheDocumentCannotBeOpened)
 {
-    app().Event_Open();
+    RunOpenEvent();
     TamsaBasic::Langage = 1;
     TamsaBasic::SetLangage();
     TamsaBasic::Langage = 0;
@@ -175,7 +176,7 @@ TEST(Help, OffersTheWebCopyWhenTheDocumentCannotBeOpened)
 
 TEST(Help, AFailedLaunchAsksToo)
 {
-    app().Event_Open();
+    RunOpenEvent();
     testLauncher().Succeeds = false;
     testModal().AnswerMsgBox(Modal::No);
     app().DoHelp();

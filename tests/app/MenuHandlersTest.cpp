@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
+#include "app/TamsaBasic.h"
 #include "mainwindow/MW.h"
 #include "records/NotebookFile.h"
 #include "support/ScriptedModal.h"
@@ -42,6 +43,11 @@ TEST(MenuHandlers, TwentyNamesInOrderAndTheirResults)
     // Change password, then make private: both ask in the password dialog.
     for (int i = 0; i < 2; ++i)
         testModal().OnShowModal("PswDlg", [](QWidget* w) { w->findChild<QPushButton*>("PBCancel")->click(); });
+    testModal().AnswerSaveFile(std::nullopt); // Save of an untitled notebook: Save As
+    testModal().AnswerSaveFile(std::nullopt);
+    // Making it private marked the notebook changed: Open and New ask first, and stop on Cancel.
+    testModal().AnswerMsgBox(TamsaBasic::CancelPressed);
+    testModal().AnswerMsgBox(TamsaBasic::CancelPressed);
     testModal().AnswerMsgBox(); // the merge asks for a selected notebook
     for (const Row& r : table)
         EXPECT_EQ(app().RunMenuHandler(r.name), r.result) << r.name;
@@ -124,6 +130,7 @@ TEST(MenuHandlers, MergeRefusals)
     list->clearSelection();
     open->setSelected(true);
     testModal().ClearPrompts();
+    testModal().AnswerOpenFile(std::nullopt);
     EXPECT_TRUE(app().RunMenuHandler("MenuMerge"));
     EXPECT_FALSE(TamsaNotes::Merge);
     EXPECT_TRUE(testModal().PromptsOf(ScriptedModal::Kind::MsgBox).isEmpty());
@@ -132,6 +139,7 @@ TEST(MenuHandlers, MergeRefusals)
 TEST(MenuHandlers, OpenClearsTheMergeFlag)
 {
     TamsaNotes::Merge = true;
+    testModal().AnswerOpenFile(std::nullopt);
     app().RunMenuHandler("MenuOpen");
     EXPECT_FALSE(TamsaNotes::Merge);
 }

@@ -8,3 +8,9 @@ target_link_libraries(core_widget_probe PRIVATE zeph_core)
 add_test(NAME CoreBuildsWithoutWidgets
   COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target core_widget_probe)
 set_tests_properties(CoreBuildsWithoutWidgets PROPERTIES WILL_FAIL TRUE RUN_SERIAL TRUE)
+
+# Notebooks handed to the program; a later start of the real program hands its paths over.
+zeph_add_test(test_documents GUI app/DocumentsTest.cpp records/NotebookWindowSupport.h)
+target_compile_definitions(test_documents PRIVATE ZEPH_PROGRAM="$<TARGET_FILE:zephlorium>")
+add_dependencies(test_documents zephlorium)
+zeph_add_test(test_startup GUI app/StartUpTest.cpp records/NotebookWindowSupport.h)

@@ -17,6 +17,7 @@ public:
         QString text;  // message, dialog message, window name or dialog title
         int style = 0;
         QString title;
+        QString suggested; // the path a save dialog suggested
     };
 
     // Script the next answers.

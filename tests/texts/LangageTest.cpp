@@ -12,6 +12,7 @@
 #include "prefs/PrefsDlg.h"
 #include "records/PswDlg.h"
 #include "search/FindDlg.h"
+#include "support/OpenEvent.h"
 #include "support/ScriptedModal.h"
 #include "texts/AutoLangModule.h"
 #include "texts/CryptTexts.h"
@@ -63,8 +64,9 @@ QStringList everyText()
           << windowSearchResults().STHelp->text();
     for (QAction* a : app().MenuBar()->findChildren<QAction*>())
         texts << a->objectName() + QLatin1Char('=') + a->text();
+    // The file name's help tag is left out: an untitled notebook's relabel empties it.
     for (QWidget* w : mw().findChildren<QWidget*>())
-        if (!w->objectName().isEmpty())
+        if (!w->objectName().isEmpty() && w->objectName() != u"STFileName")
             texts << w->objectName() + QLatin1Char('=') + w->toolTip();
     MW& w = mw();
     texts << w.STNbrTheme->text() << w.STNbrRecords->text() << w.STFileName->text() << w.SubjectTitle->Text()
@@ -112,7 +114,7 @@ TEST(BeforeOpen, SystemLanguageAtStart)
     for (const Case& c : cases) {
         SystemInfo::SetAutoLangageForTests(QString::fromUtf8(c.constant));
         AutoLangModule::Automatic = false;
-        app().Event_Open();
+        RunOpenEvent();
         EXPECT_EQ(TamsaBasic::Langage, c.langage) << c.constant;
         EXPECT_TRUE(AutoLangModule::Automatic);
         EXPECT_EQ(menu("FichierMenu"), QString::fromUtf8(c.fileMenu)) << c.constant;
@@ -134,7 +136,7 @@ TEST(BeforeOpen, SystemLanguageAtStart)
 
 TEST(Langage, FrenchAndBackRestoresEveryText)
 {
-    app().Event_Open();
+    RunOpenEvent();
     switchTo(0); // start-up counted the records before it made the blank one
     const QStringList english = everyText();
     switchTo(1);
@@ -163,7 +165,7 @@ TEST(Langage, FrenchAndBackRestoresEveryText)
 
 TEST(Langage, MenuCaptions)
 {
-    app().Event_Open();
+    RunOpenEvent();
     struct Case {
         const char* item;
         const char* english;
@@ -216,7 +218,7 @@ TEST(Langage, MenuCaptions)
 
 TEST(Langage, PlaceholdersFollowTheLanguageWithoutMarkingChanges)
 {
-    app().Event_Open();
+    RunOpenEvent();
     MW& w = mw();
     w.STFileName->setText(TamsaNotes::StrInitFileName);
     w.STFileName->setToolTip(QStringLiteral("tag"));
@@ -252,7 +254,7 @@ TEST(Langage, PlaceholdersFollowTheLanguageWithoutMarkingChanges)
 
 TEST(Langage, CountAndDateLabels)
 {
-    app().Event_Open();
+    RunOpenEvent();
     MW& w = mw();
     switchTo(1);
     EXPECT_EQ(w.STNbrTheme->text(), "0 Blocs-notes");
@@ -265,7 +267,7 @@ TEST(Langage, CountAndDateLabels)
 
 TEST(Langage, NotebookListKeepsRowsTagsAndSelection)
 {
-    app().Event_Open();
+    RunOpenEvent();
     QTreeWidget* list = mw().LBNotebook;
     for (const char* name : {"Alpha", "Beta", "Gamma"}) {
         auto* row = new QTreeWidgetItem(list, {QString::fromLatin1(name), QStringLiteral("/n/") + name + ".bef"});
@@ -291,7 +293,7 @@ TEST(Langage, NotebookListKeepsRowsTagsAndSelection)
 
 TEST(Langage, DefaultCollectionNameFollowsTheLanguage)
 {
-    app().Event_Open();
+    RunOpenEvent();
     struct Case {
         const char* name;
         const char* french;
@@ -313,7 +315,7 @@ TEST(Langage, DefaultCollectionNameFollowsTheLanguage)
 
 TEST(Langage, ToolHelpTags)
 {
-    app().Event_Open();
+    RunOpenEvent();
     MW& w = mw();
     switchTo(1);
     EXPECT_EQ(w.BBLockedUnlocked->toolTip(), "Vérouille/Dévérouille le bloc-note");
@@ -333,7 +335,7 @@ TEST(Langage, ToolHelpTags)
 TEST(Langage, PreferencesLanguagePopUp)
 {
     SystemInfo::SetAutoLangageForTests(QStringLiteral("1"));
-    app().Event_Open();
+    RunOpenEvent();
     PrefsDlg& d = prefsDlg();
     AutoLangModule::SetPrefsLangage();
     ASSERT_EQ(d.PPLangage->count(), 3);
@@ -362,7 +364,7 @@ TEST(Langage, PreferencesLanguagePopUp)
 
 TEST(Langage, RecentsFollowTheLanguage)
 {
-    app().Event_Open();
+    RunOpenEvent();
     // The recent item is recaptioned only once a notebook was met.
     switchTo(1);
     EXPECT_NE(menu("MenuRecent"), "Ouvrir un bloc-note récent");

@@ -42,6 +42,8 @@ class OpenedProgram : public testing::EmptyTestEventListener {
         if (m_opened || std::string_view(test.test_suite_name()) == "BeforeOpen")
             return;
         m_opened = true;
+        // A fresh home holds no notebook: the first-run window shows; the test begins after it.
+        g_modal->OnShowModal(QStringLiteral("WInformations"), [](QWidget*) {});
         guarded([] { app().Event_Open(); });
         g_modal->ClearPrompts();
     }

@@ -136,10 +136,11 @@ std::optional<QString> ScriptedModal::GetOpenFile(const QString& title, const QS
     return a ? a->path : std::nullopt;
 }
 
-std::optional<QString> ScriptedModal::GetSaveFile(const QString& title, const QString&, const QString& filter)
+std::optional<QString> ScriptedModal::GetSaveFile(const QString& title, const QString& suggestedPath,
+                                                 const QString& filter)
 {
     LastFilter = filter;
-    m_prompts.append({Kind::SaveFile, title});
+    m_prompts.append({Kind::SaveFile, title, 0, QString(), suggestedPath});
     const auto a = Take(Kind::SaveFile, title);
     return a ? a->path : std::nullopt;
 }

@@ -1,0 +1,178 @@
+// Documents handed over by the system, notebooks opened by path, and quitting with Save.
+#include "records/NotebookWindowSupport.h"
+
+#include "app/App.h"
+#include "app/DocumentHandOver.h"
+#include "app/Shell.h"
+#include "app/Startup.h"
+#include "notebooks/ModMenuRecents.h"
+#include "notebooks/TCollection.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <future>
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace {
+
+struct Documents : UntitledNotebook {
+    QTemporaryDir runtime;
+    QString socket = runtime.path() + QStringLiteral("/zephlorium.socket");
+    DocumentHandOver running{socket};
+
+    void SetUp() override
+    {
+        UntitledNotebook::SetUp();
+        ASSERT_TRUE(running.Listen());
+    }
+
+    // A later start of the program, on another thread, handing its paths over.
+    bool LaterStart(const QStringList& paths)
+    {
+        auto done = std::async(std::launch::async,
+                               [&] { return DocumentHandOver(socket).HandToRunningProgram(paths); });
+        while (done.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+            QCoreApplication::processEvents();
+        return done.get();
+    }
+};
+
+} // namespace
+
+TEST_F(Documents, CommandLineNotebookOpensAfterStartUpAndRefIsIgnored)
+{
+    const QString bef = homePath("Given.bef");
+    const QString ref = homePath("Older.ref");
+    writeNotebook(bef, {"Given"});
+    writeBytes(ref, sharedFixture("foreign-older.ref"));
+    running.Enqueue({bef, ref});
+    ReceiveHandedDocuments(running);
+    QTRY_VERIFY(running.Pending().isEmpty());
+    EXPECT_EQ(mw().CurrentFileAbsolutePath, bef);
+    EXPECT_EQ(mw().STFileName->text(), "Given");
+    EXPECT_TRUE(testModal().Prompts().isEmpty());
+}
+
+TEST_F(Documents, MissingNotebookLeavesTheList)
+{
+    const QString gone = homePath("Recipes.bef");
+    writeNotebook(gone, {"R"});
+    const QString kept = homePath("Kept.bef");
+    writeNotebook(kept, {"K"});
+    mw().ReadBinData(item(gone));
+    mw().ReadBinData(item(kept));
+    ASSERT_EQ(notebookRows(), (QStringList{gone, kept}));
+    QFile::remove(gone);
+    ModMenuRecents::IndexDefaultRecent = 0;
+
+    testModal().AnswerMsgBox();
+    app().ReadThisFile(item(gone));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0].text, "File not found (Recipes.bef).");
+    EXPECT_EQ(messages()[0].style, 0);
+    EXPECT_EQ(messages()[0].title, "");
+    EXPECT_EQ(notebookRows(), QStringList{kept});
+    EXPECT_EQ(ModMenuRecents::IndexDefaultRecent, -1);
+    EXPECT_EQ(mw().CurrentFileAbsolutePath, kept);
+
+    // No file reference: nothing opens.
+    testModal().ClearPrompts();
+    app().ReadThisFile(std::nullopt);
+    EXPECT_TRUE(testModal().Prompts().isEmpty());
+    EXPECT_EQ(mw().CurrentFileAbsolutePath, kept);
+}
+
+TEST_F(Documents, SecondStartHandsItsNotebookToTheRunningProgramAndEndsWithZero)
+{
+    const QString path = homePath("Handed.bef");
+    writeNotebook(path, {"Handed"});
+    ReceiveHandedDocuments(running);
+
+    QProcess later;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    later.setProcessEnvironment(env);
+    later.start(QStringLiteral(ZEPH_PROGRAM), {path});
+    ASSERT_TRUE(later.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(later.state() == QProcess::NotRunning, 30000);
+    EXPECT_EQ(later.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(later.exitCode(), 0);
+    QTRY_COMPARE(mw().CurrentFileAbsolutePath, path);
+    EXPECT_EQ(mw().SubjectTitle->Text(), "Handed");
+}
+
+TEST_F(Documents, NotebookHandedOverWhileThePasswordDialogIsOpenIsReadAfterIt)
+{
+    const QString priv = homePath("Private.bef");
+    const QString handed = homePath("Handed.bef");
+    writeNotebook(priv, {"Secret"}, "alpha");
+    writeNotebook(handed, {"Handed"});
+    ReceiveHandedDocuments(running);
+    bool pendingWhileOpen = false;
+    testModal().OnShowModal("PswDlg", [&](QWidget* w) {
+        auto& d = *static_cast<PswDlg*>(w);
+        EXPECT_TRUE(LaterStart({handed}));
+        QTest::qWait(300);
+        pendingWhileOpen = running.Pending() == QStringList{handed};
+        QTest::keyClicks(d.EFPswA, "alpha");
+        QTest::keyClick(d.EFPswA, Qt::Key_Return);
+    });
+    app().ReadThisFile(item(priv));
+    EXPECT_TRUE(pendingWhileOpen);
+    EXPECT_EQ(mw().CurrentFileAbsolutePath, priv);
+    QTRY_COMPARE(mw().CurrentFileAbsolutePath, handed);
+}
+
+TEST_F(Documents, StopInThePasswordDialogQuitsWithZero)
+{
+    const QString priv = homePath("Private.bef");
+    writeNotebook(priv, {"Secret"}, "alpha");
+    testModal().OnShowModal("PswDlg", [](QWidget* w) { static_cast<PswDlg*>(w)->BBStop->click(); });
+    QTimer::singleShot(0, [&] { app().ReadThisFile(item(priv)); });
+    EXPECT_EQ(App::exec(), 0);
+    EXPECT_TRUE(TamsaNotes::ImmediatStop);
+    EXPECT_TRUE(mw().CurrentFileAbsolutePath.isEmpty());
+}
+
+TEST_F(Documents, QuitWithSave)
+{
+    struct Case {
+        const char* name;
+        QString path;                        // the open notebook's file, empty when untitled
+        std::optional<QString> saveAsAnswer; // scripted when untitled
+        bool quits;
+    };
+    const Case cases[] = {
+        {"saved", homePath("Quit.bef"), std::nullopt, true},
+        {"Save As cancelled", QString(), std::nullopt, false},
+        {"write failed", homePath("no/folder/Quit.bef"), std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        app().SomeThingHasChanged = false;
+        mw().DoInitDataSet(false);
+        mw().CurrentFileAbsolutePath = c.path;
+        app().SomeThingHasChanged = true;
+        app().Quitter = false;
+        testModal().ClearPrompts();
+        testModal().AnswerDialog(Modal::DialogButton::Action);
+        if (c.path.isEmpty())
+            testModal().AnswerSaveFile(c.saveAsAnswer);
+        else if (!c.quits)
+            testModal().AnswerMsgBox(); // the reason the write failed
+        if (c.quits) {
+            QTimer::singleShot(0, [] { app().DoClose(); });
+            EXPECT_EQ(App::exec(), 0) << c.name;
+            EXPECT_EQ(subjectsInFile(c.path), QStringList{""}) << c.name;
+        } else {
+            EXPECT_TRUE(app().DoClose()) << c.name;
+            EXPECT_TRUE(app().SomeThingHasChanged) << c.name;
+        }
+        EXPECT_EQ(app().Quitter, c.quits) << c.name;
+        testModal().VerifyAllAnswered();
+    }
+}

@@ -1,0 +1,200 @@
+// The start-up sequence, run by each test from the bare objects (suite BeforeOpen).
+#include "records/NotebookWindowSupport.h"
+
+#include "app/App.h"
+#include "app/MainMenuBar.h"
+#include "app/Shell.h"
+#include "links/TSticker.h"
+#include "notebooks/ModMenuRecents.h"
+#include "notebooks/TCollection.h"
+#include "platform/Bundle.h"
+#include "prefs/PrefsDlg.h"
+
+#include <QAction>
+#include <QDir>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace {
+
+// Counts the times a window is shown.
+struct ShowCounter : QObject {
+    int shows = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
+// A collection that the preferences would have given: its notebook list, its default index
+// and its last-read notebook.
+void GivenCollection(const QStringList& paths, qint32 defaultIndex, const QString& lastRead = {})
+{
+    TamsaNotes::CollectionsNumber = 1;
+    TCollection c{QStringLiteral("Work")};
+    c.filePath = paths;
+    c.NbrNoteBook = qint32(paths.size());
+    c.IndexDefaultRecent = defaultIndex;
+    c.LastReadedFile = lastRead;
+    TamsaNotes::ACollection = {c};
+    for (const QString& p : paths)
+        ModMenuRecents::AddInRecents(item(p), 1);
+}
+
+} // namespace
+
+TEST(BeforeOpen, FirstStart)
+{
+    const QString prefs = tempHome().ConfigFolder() + "Orvandelle";
+    ASSERT_FALSE(QDir(prefs).exists());
+    testModal().OnShowModal("WInformations", [](QWidget* w) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        EXPECT_EQ(w->y(), screen->availableGeometry().y());
+        EXPECT_TRUE(mw().isVisible());
+    });
+    app().Event_Open();
+    EXPECT_TRUE(QDir(prefs).exists());
+    EXPECT_EQ(app().PrefFile, prefs + "/MacPrefsZephlorium.txt");
+    ASSERT_EQ(TamsaNotes::ACollection.size(), 1);
+    EXPECT_EQ(TamsaNotes::CollectionsNumber, 0);
+    EXPECT_EQ(TamsaNotes::ACollection[0].IndexDefaultRecent, -1);
+    EXPECT_TRUE(mw().isVisible());
+    EXPECT_EQ(mw().STFileName->text(), "Untitled");
+    EXPECT_EQ(mw().STNbrRecords->text(), "1 Topics(s)");
+    for (const char* hidden : {"MenuSave", "MenuMerge"})
+        EXPECT_FALSE(app().MenuBar()->Item(hidden)->isVisible()) << hidden;
+    EXPECT_FALSE(mw().BBSave->isEnabled());
+    EXPECT_EQ(mw().centralWidget()->palette().color(QPalette::Window), QColor(0x40, 0x1D, 0x00));
+    EXPECT_EQ(mw().STFileName->palette().color(QPalette::WindowText), QColor(0xBF, 0xE2, 0xFF));
+    EXPECT_EQ(mw().windowTitle(), "Zephlorium  Version 1.0.0 (Build 0)");
+    EXPECT_EQ(TamsaBasic::NumericVersion, 100);
+    EXPECT_EQ(TamsaBasic::RuningOS, 123456789);
+    EXPECT_EQ(mw().focusWidget(), mw().LB1);
+    EXPECT_EQ(mw().SubjectTitle->Text(), "New topic");
+    EXPECT_FALSE(app().SomeThingHasChanged);
+    EXPECT_TRUE(app().AppOn);
+    // The sticker is made and placed at the right edge, halfway down; the drawer shows it.
+    ASSERT_NE(Outils::Sticker, nullptr);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(Outils::Sticker->pos(), QPoint(screen.width() - 96, (screen.height() - 96) / 2));
+    // The preferences dialog without its calibration.
+    PrefsDlg& d = prefsDlg();
+    EXPECT_FALSE(d.GBScaling->isVisibleTo(&d));
+    EXPECT_EQ(d.PBOk->y(), 155);
+    EXPECT_EQ(d.PBCancel->y(), 155);
+    EXPECT_EQ(d.height(), 155 + d.PBOk->height() + 20);
+}
+
+TEST(BeforeOpen, StartNotebook)
+{
+    struct Case {
+        const char* name;
+        qint32 rows;          // notebooks listed (a.bef, b.bef, c.bef)
+        qint32 defaultIndex;
+        QString lastRead;
+        bool deleteFirst;     // the file of the notebook chosen is gone
+        QString opened;       // the notebook shown afterwards, empty for none
+        qint32 indexAfter;
+        QString selected;     // the list row selected afterwards
+    };
+    const QString a = homePath("a.bef"), b = homePath("b.bef"), c = homePath("c.bef"), r = homePath("r.ref");
+    const Case cases[] = {
+        {"default 7 of three rows", 3, 7, {}, false, c, 2, c},
+        {"default of an empty list", 0, 2, {}, false, {}, 2, {}},
+        {"last read", 3, -1, b, false, b, -1, b},
+        {"last read deleted", 3, -1, b, true, {}, -1, b},
+        {"last read .ref", 3, -1, r, false, {}, -1, r},
+    };
+    // One start after another: each case runs the open event again from what the last left.
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        writeNotebook(a, {"A"});
+        writeNotebook(b, {"B"});
+        writeNotebook(c, {"C"});
+        writeBytes(r, sharedFixture("foreign-older.ref"));
+        mw().LBNotebook->clear();
+        app().SomeThingHasChanged = false;
+        QStringList paths = QStringList{a, b, k.lastRead == r ? r : c}.mid(0, k.rows);
+        GivenCollection(paths, k.defaultIndex, k.lastRead);
+        if (k.deleteFirst)
+            QFile::remove(k.lastRead.isEmpty() ? c : k.lastRead);
+        if (k.rows == 0)
+            testModal().OnShowModal("WInformations", [](QWidget*) {});
+        app().Event_Open();
+        EXPECT_EQ(mw().CurrentFileAbsolutePath, k.opened);
+        EXPECT_EQ(ModMenuRecents::IndexDefaultRecent, k.indexAfter);
+        const qint32 sel = mw().GetSelectedRow();
+        EXPECT_EQ(sel >= 0 ? mw().LBNotebook->topLevelItem(sel)->text(1) : QString(), k.selected);
+        EXPECT_TRUE(mw().isVisible());
+        testModal().VerifyAllAnswered();
+        if (k.deleteFirst)
+            EXPECT_TRUE(notebookRows().contains(k.lastRead)); // the entry stays
+    }
+}
+
+TEST(BeforeOpen, StopAtTheStartNotebooksPasswordQuitsUnseen)
+{
+    const QString priv = homePath("private.bef");
+    writeNotebook(priv, {"Secret"}, "alpha");
+    GivenCollection({priv}, 0);
+    ShowCounter counter;
+    mw().installEventFilter(&counter);
+    testModal().OnShowModal("PswDlg", [](QWidget* w) { static_cast<PswDlg*>(w)->BBStop->click(); });
+    QTimer::singleShot(0, [] { app().Event_Open(); });
+    EXPECT_EQ(App::exec(), 0);
+    EXPECT_TRUE(TamsaNotes::ImmediatStop);
+    EXPECT_EQ(counter.shows, 0);
+    EXPECT_FALSE(mw().isVisible());
+    EXPECT_FALSE(app().AppOn);
+}
+
+TEST(BeforeOpen, MissingPicturesAndSoundsDoNotStopTheStart)
+{
+    QTemporaryDir empty;
+    Bundle::SetResourcesFolderForTests(empty.path() + "/");
+    testModal().OnShowModal("WInformations", [](QWidget*) {});
+    app().Event_Open();
+    EXPECT_TRUE(mw().isVisible());
+    EXPECT_TRUE(testModal().PromptsOf(ScriptedModal::Kind::MsgBox).isEmpty());
+}
+
+TEST(BeforeOpen, AStepThatThrowsIsReportedOnceAndTheWindowShows)
+{
+    struct Case {
+        const char* name;
+        bool beforeTheWindow; // thrown while the start notebook's password is asked
+    };
+    for (const Case& c : {Case{"start notebook", true}, Case{"first-run window", false}}) {
+        SCOPED_TRACE(c.name);
+        mw().hide();
+        mw().LBNotebook->clear();
+        testModal().ClearPrompts();
+        const auto fail = [](QWidget*) { throw std::runtime_error("step failed"); };
+        if (c.beforeTheWindow) {
+            const QString priv = homePath("private.bef");
+            writeNotebook(priv, {"Secret"}, "alpha");
+            GivenCollection({priv}, 0);
+            testModal().OnShowModal("PswDlg", fail);
+        } else {
+            TamsaNotes::CollectionsNumber = 0;
+            TamsaNotes::ACollection.clear();
+            testModal().OnShowModal("WInformations", fail);
+        }
+        testModal().AnswerMsgBox();
+        app().Event_Open();
+        const auto boxes = testModal().PromptsOf(ScriptedModal::Kind::MsgBox);
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].text, "You are the victim of a near fatal mistake...");
+        EXPECT_TRUE(mw().isVisible());
+        testModal().VerifyAllAnswered();
+    }
+}

@@ -1,0 +1,492 @@
+// Saving, reading and unlocking notebooks in the main window, driven as the user drives them.
+#include "records/NotebookWindowSupport.h"
+
+#include "app/App.h"
+#include "app/Shell.h"
+#include "notebooks/TCollection.h"
+#include "notebooks/WRecents.h"
+#include "records/NotebookState.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace testsupport;
+
+namespace {
+
+struct NotebookWindow : UntitledNotebook {
+    static void Open(const QString& path) { mw().ReadBinData(item(path)); }
+
+    static void Merge(const QString& path)
+    {
+        TamsaNotes::Merge = true;
+        mw().ReadBinData(item(path));
+        TamsaNotes::Merge = false;
+    }
+
+    // Another program rewrote the file: other bytes, another time.
+    static void RewriteBehindOurBack(const QString& path, const QByteArray& bytes)
+    {
+        writeBytes(path, bytes);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+    }
+
+    // The record shown, the file-name label and the list: what the user sees of the notebook.
+    static QStringList Shown()
+    {
+        return QStringList{mw().SubjectTitle->Text(), mw().STFileName->text(), mw().STFileName->toolTip(),
+                           mw().STNbrRecords->text()}
+               + listSubjects();
+    }
+};
+
+bool Unlocks(const QString& path, const QString& password)
+{
+    return subjectsInFile(path, password) != QStringList{QStringLiteral("<unreadable>")};
+}
+
+} // namespace
+
+TEST_F(NotebookWindow, ReadShowsTheFirstSubjectLockedAndUnchanged)
+{
+    const QString path = homePath("notes.bef");
+    writeNotebook(path, {"Pears", "Apples", "Cherries"});
+    Open(path);
+    EXPECT_TRUE(mw().fileRead);
+    EXPECT_EQ(listSubjects(), (QStringList{"Apples", "Cherries", "Pears"}));
+    EXPECT_EQ(mw().SubjectTitle->Text(), "Apples");
+    EXPECT_EQ(mw().CurrentRecordIndex, 1);
+    EXPECT_EQ(mw().STFileName->text(), "notes");
+    EXPECT_EQ(mw().STFileName->toolTip(), path);
+    EXPECT_EQ(mw().CurrentFileAbsolutePath, path);
+    EXPECT_EQ(mw().STNbrRecords->text(), "3 Topics(s)");
+    EXPECT_TRUE(mw().SaisieLocked);
+    EXPECT_FALSE(mw().BBAddRecord->isEnabled());
+    EXPECT_FALSE(app().SomeThingHasChanged);
+    EXPECT_FALSE(mw().BBSave->isEnabled());
+    EXPECT_TRUE(mw().BBSaveAs->isEnabled());
+    EXPECT_FALSE(mw().CryptageActif);
+    EXPECT_EQ(TamsaNotes::LastReadedFile, path);
+    ASSERT_FALSE(TamsaNotes::ACollection.isEmpty());
+    EXPECT_EQ(TamsaNotes::ACollection[0].filePath, QStringList{path});
+    EXPECT_EQ(notebookRows(), QStringList{path});
+    EXPECT_EQ(mw().LBNotebook->topLevelItem(0)->data(1, Qt::UserRole).toString(), "loaded");
+    EXPECT_TRUE(mw().LBNotebook->topLevelItem(0)->isSelected());
+    EXPECT_EQ(mw().focusWidget(), mw().LB1);
+
+    // Read again: the collection holds the path once.
+    Open(path);
+    EXPECT_EQ(TamsaNotes::ACollection[0].filePath, QStringList{path});
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(NotebookWindow, SaveGuardAsksOnlyWhenAnotherProgramChangedTheFile)
+{
+    const QString path = homePath("guarded.bef");
+    writeNotebook(path, {"One"});
+    Open(path);
+
+    // Untouched since the read, and two saves in a row: no question.
+    ASSERT_TRUE(mw().SaveBin());
+    ASSERT_TRUE(mw().SaveBin());
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(TamsaNotes::LastTotalInSeconds, TamsaNotes::TotalSeconds(QFileInfo(path).lastModified()));
+
+    // Rewritten by another program: No keeps its file byte for byte.
+    const QByteArray theirs = QByteArrayLiteral("their own bytes");
+    RewriteBehindOurBack(path, theirs);
+    testModal().AnswerMsgBox(TamsaBasic::NoPressed);
+    EXPECT_FALSE(mw().SaveBin());
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0].text, "Caution, the file was modified by\nanother user since you load it.\n"
+                                  "Do you still wish to save ?");
+    EXPECT_EQ(messages()[0].style, 52);
+    EXPECT_EQ(messages()[0].title, "Warning !");
+    EXPECT_EQ(readFile(path), theirs);
+
+    // Yes overwrites it; the next save asks nothing.
+    testModal().AnswerMsgBox(TamsaBasic::YesPressed);
+    EXPECT_TRUE(mw().SaveBin());
+    EXPECT_EQ(subjectsInFile(path), QStringList{"One"});
+    testModal().ClearPrompts();
+    EXPECT_TRUE(mw().SaveBin());
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(NotebookWindow, SaveAsOntoAnotherExistingFileAsksFirst)
+{
+    const QString mine = homePath("mine.bef");
+    const QString other = homePath("other.bef");
+    writeNotebook(mine, {"Mine"});
+    writeNotebook(other, {"Other"});
+    Open(mine);
+    // A new file: no question.
+    testModal().AnswerSaveFile(homePath("fresh.bef"));
+    EXPECT_TRUE(mw().SaveAsBin());
+    EXPECT_TRUE(messages().isEmpty());
+    // A file this program did not read or write last: asked.
+    testModal().AnswerSaveFile(other);
+    testModal().AnswerMsgBox(TamsaBasic::NoPressed);
+    EXPECT_FALSE(mw().SaveAsBin());
+    EXPECT_EQ(subjectsInFile(other), QStringList{"Other"});
+    EXPECT_EQ(mw().CurrentFileAbsolutePath, homePath("fresh.bef"));
+}
+
+TEST_F(NotebookWindow, SavedFileStartsWithItsHeaderAndShowsItsName)
+{
+    const QString path = homePath("Work.bef");
+    mw().SaisieLocked = false;
+    app().SomeThingHasChanged = true;
+    ASSERT_TRUE(mw().SaveBinData(item(path)));
+    EXPECT_TRUE(readFile(path).startsWith(fromHex("00000000000000C8075BCD15")));
+    EXPECT_EQ(mw().STFileName->text(), "Work.bef");
+    EXPECT_EQ(mw().STFileName->toolTip(), path);
+    EXPECT_EQ(mw().CurrentFileName, "Work.bef");
+    EXPECT_FALSE(app().SomeThingHasChanged);
+    EXPECT_FALSE(mw().BBSave->isEnabled());
+    EXPECT_TRUE(mw().BBSaveAs->isEnabled());
+    EXPECT_TRUE(mw().BBAddRecord->isEnabled());
+    EXPECT_FALSE(mw().STModifDate->text().isEmpty());
+    EXPECT_EQ(notebookRows(), QStringList{path});
+
+    // A private notebook: crypt flag 1, then the marker cell.
+    mw().SetPassWord("key");
+    CryptModule::CurrentPassWord.SetHidden("key");
+    mw().SaisieLocked = true;
+    ASSERT_TRUE(mw().SaveBinData(item(path)));
+    EXPECT_TRUE(readFile(path).startsWith(fromHex("00000001000000C8075BCD15")));
+    EXPECT_TRUE(Unlocks(path, "key"));
+    EXPECT_FALSE(mw().BBAddRecord->isEnabled());
+}
+
+TEST_F(NotebookWindow, FailedWriteKeepsTheOldFileAndTheChange)
+{
+    const QString folder = homePath("locked/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + "kept.bef";
+    writeNotebook(path, {"Old"});
+    Open(path);
+    const QByteArray old = readFile(path);
+    app().SomeThingHasChanged = true;
+    mw().BBSave->setEnabled(true);
+
+    // Nobody may write into the folder (root too, through the immutable flag).
+    ASSERT_EQ(chmod(folder.toLocal8Bit().constData(), 0555), 0);
+    const int fd = open(folder.toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    bool immutable = false;
+    if (geteuid() == 0 && fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        const int locked = flags | FS_IMMUTABLE_FL;
+        immutable = ioctl(fd, FS_IOC_SETFLAGS, &locked) == 0;
+    }
+    struct Unlock {
+        int fd;
+        int flags;
+        bool immutable;
+        QString folder;
+        ~Unlock()
+        {
+            if (immutable)
+                ioctl(fd, FS_IOC_SETFLAGS, &flags);
+            if (fd >= 0)
+                close(fd);
+            chmod(folder.toLocal8Bit().constData(), 0755);
+        }
+    } unlock{fd, flags, immutable, folder};
+    if (geteuid() == 0 && !immutable)
+        GTEST_SKIP() << "this file system cannot refuse a write to root";
+
+    testModal().AnswerMsgBox();
+    EXPECT_FALSE(mw().SaveBin());
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0].text, "kept.bef: Access denied");
+    EXPECT_EQ(messages()[0].style, 48);
+    EXPECT_EQ(readFile(path), old);
+    EXPECT_TRUE(app().SomeThingHasChanged);
+    EXPECT_TRUE(mw().BBSave->isEnabled());
+}
+
+TEST_F(NotebookWindow, UnlockSequences)
+{
+    struct Case {
+        const char* name;
+        QStringList typed;      // the passwords typed, in order
+        QList<int> answers;     // the answers to the wrong-password questions
+        bool opens;
+    };
+    const Case cases[] = {
+        {"right at once", {"secret"}, {}, true},
+        {"wrong, Yes, wrong, Yes, right", {"a", "b", "secret"}, {TamsaBasic::YesPressed, TamsaBasic::YesPressed}, true},
+        {"three misses", {"a", "b", "c"}, {TamsaBasic::YesPressed, TamsaBasic::YesPressed}, false},
+        {"wrong, No", {"a"}, {TamsaBasic::NoPressed}, false},
+    };
+    const QString path = homePath("private.bef");
+    writeNotebook(path, {"Hidden"}, "secret");
+    for (const Case& c : cases) {
+        mw().DoInitDataSet(false);
+        mw().LBNotebook->clear();
+        testModal().ClearPrompts();
+        for (qsizetype i = 0; i < c.typed.size(); ++i) {
+            typePassword(c.typed[i]);
+            if (i < c.answers.size())
+                testModal().AnswerMsgBox(c.answers[i]);
+        }
+        Open(path);
+        EXPECT_EQ(mw().fileRead, c.opens) << c.name;
+        EXPECT_EQ(mw().STFileName->text(), c.opens ? "private" : "Untitled") << c.name;
+        EXPECT_EQ(mw().CryptageActif, c.opens) << c.name;
+        EXPECT_EQ(testModal().PromptsOf(ScriptedModal::Kind::ShowModal).size(), c.typed.size()) << c.name;
+        const auto questions = messages();
+        ASSERT_EQ(questions.size(), c.answers.size()) << c.name;
+        for (qsizetype i = 0; i < questions.size(); ++i) {
+            EXPECT_EQ(questions[i].text, i == 0 ? "This was a wrong password. Try again ?"
+                                                : "This was a wrong password. Last chance, try again ?")
+                << c.name;
+            EXPECT_EQ(questions[i].style, 52) << c.name;
+            EXPECT_EQ(questions[i].title, "Error") << c.name;
+        }
+        EXPECT_TRUE(CryptModule::CurrentMarker.Hidden) << c.name;
+        testModal().VerifyAllAnswered();
+    }
+}
+
+TEST_F(NotebookWindow, RememberedPasswordOpensWithoutADialogUntilErased)
+{
+    const QString priv = homePath("private.bef");
+    const QString plain = homePath("plain.bef");
+    writeNotebook(priv, {"Hidden"}, "secret");
+    writeNotebook(plain, {"Open"});
+    typePassword("secret");
+    Open(priv);
+    ASSERT_TRUE(mw().fileRead);
+    Open(plain);
+    ASSERT_EQ(mw().STFileName->text(), "plain");
+    EXPECT_FALSE(mw().CryptageActif);
+    EXPECT_TRUE(wRecents().PBErasePSW->isVisibleTo(&wRecents()));
+
+    testModal().ClearPrompts();
+    Open(priv);
+    EXPECT_TRUE(mw().fileRead);
+    EXPECT_EQ(mw().STFileName->text(), "private");
+    EXPECT_TRUE(testModal().Prompts().isEmpty());
+
+    // Once the remembered passwords are erased the dialog asks again.
+    wRecents().PBErasePSW_Action();
+    cancelPassword();
+    Open(priv);
+    EXPECT_FALSE(mw().fileRead);
+    EXPECT_EQ(testModal().PromptsOf(ScriptedModal::Kind::ShowModal).size(), 1);
+}
+
+TEST_F(NotebookWindow, FailedUnlockOfAnotherNotebookLeavesTheOpenOneAsItWas)
+{
+    const QString mine = homePath("mine.bef");
+    const QString theirs = homePath("theirs.bef");
+    writeNotebook(theirs, {"Theirs"}, "beta");
+    openPrivate(mine, {"Mine"}, "alpha");
+    const QStringList shown = Shown();
+    const QString modifLabel = mw().STModifDate->text();
+
+    typePassword("wrong");
+    testModal().AnswerMsgBox(TamsaBasic::NoPressed);
+    Open(theirs);
+    EXPECT_FALSE(mw().fileRead);
+    EXPECT_EQ(Shown(), shown);
+    EXPECT_EQ(mw().STModifDate->text(), modifLabel);
+    EXPECT_TRUE(mw().CryptageActif);
+
+    // Saved now: its own privacy and password, and no guard question.
+    testModal().ClearPrompts();
+    app().SomeThingHasChanged = true;
+    ASSERT_TRUE(mw().SaveBin());
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_TRUE(readFile(mine).startsWith(fromHex("00000001")));
+    EXPECT_EQ(subjectsInFile(mine, "alpha"), QStringList{"Mine"});
+}
+
+TEST_F(NotebookWindow, PlainMergedIntoPrivateWithErasedPasswordStaysPrivate)
+{
+    const QString mine = homePath("mine.bef");
+    const QString plain = homePath("plain.bef");
+    writeNotebook(plain, {"Added"});
+    openPrivate(mine, {"Mine", "Also mine"}, "alpha");
+    wRecents().PBErasePSW_Action();
+    testModal().ClearPrompts();
+
+    Merge(plain);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_TRUE(mw().CryptageActif);
+    EXPECT_EQ(mw().CurrentFileAbsolutePath, mine);
+    EXPECT_EQ(mw().STFileName->text(), "mine.bef"); // as every save shows it
+    EXPECT_EQ(listSubjects(), (QStringList{"Added", "Also mine", "Mine"}));
+    EXPECT_EQ(mw().STNbrRecords->text(), "3 Topics(s)");
+    EXPECT_TRUE(mw().SaisieLocked); // kept as it was
+    EXPECT_FALSE(app().SomeThingHasChanged);
+    EXPECT_FALSE(mw().BBSave->isEnabled());
+    EXPECT_TRUE(readFile(mine).startsWith(fromHex("00000001")));
+    EXPECT_EQ(subjectsInFile(mine, "alpha"), (QStringList{"Mine", "Also mine", "Added"}));
+    TPsw own = CryptModule::CurrentPassWord;
+    own.ShowPsw();
+    EXPECT_EQ(own.Str, "alpha");
+    EXPECT_EQ(CryptModule::PassWordForCrypt, "alpha");
+}
+
+TEST_F(NotebookWindow, PrivateMergedIntoPublicIsSavedPlain)
+{
+    const QString mine = homePath("mine.bef");
+    const QString priv = homePath("priv.bef");
+    writeNotebook(mine, {"Mine"});
+    writeNotebook(priv, {"Secret"}, "beta");
+    Open(mine);
+    mw().SaisieLocked = false;
+    typePassword("beta");
+    Merge(priv);
+    EXPECT_FALSE(mw().CryptageActif);
+    EXPECT_FALSE(mw().SaisieLocked);
+    EXPECT_TRUE(readFile(mine).startsWith(fromHex("00000000")));
+    EXPECT_EQ(subjectsInFile(mine), (QStringList{"Mine", "Secret"}));
+    EXPECT_TRUE(CryptModule::CurrentPassWord.Str.isEmpty());
+}
+
+TEST_F(NotebookWindow, MergeIntoANeverSavedNotebookIsRefused)
+{
+    const QString plain = homePath("plain.bef");
+    writeNotebook(plain, {"Added"});
+    testModal().AnswerMsgBox();
+    Merge(plain);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0].style, 48);
+    EXPECT_EQ(mw().MyRecord.size(), 1);
+    EXPECT_TRUE(listSubjects().isEmpty());
+    EXPECT_FALSE(mw().fileRead);
+    EXPECT_TRUE(mw().CurrentFileAbsolutePath.isEmpty());
+}
+
+TEST_F(NotebookWindow, RefusedFilesLeaveTheOpenNotebookAsItWas)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString message;
+    };
+    NotebookData plain;
+    plain.MyRecord.append(record("X"));
+    QByteArray wrongPlatform = write(plain, false);
+    wrongPlatform.replace(8, 4, fromHex("00000000"));
+    QByteArray cut = write(plain, false);
+    cut.chop(10);
+    QByteArray older = write(plain, false);
+    older.replace(0, 8, fromHex("0000000100000064"));
+    const Case cases[] = {
+        {"platform code 0", wrongPlatform, "Wrong file format."},
+        {"cut short", cut, TamsaNotes::StrDamagedFile},
+        {"format-100 private", older, TamsaNotes::StrOlderCipher},
+    };
+    const QString mine = homePath("mine.bef");
+    writeNotebook(mine, {"Mine", "Kept"});
+    Open(mine);
+    const QStringList shown = Shown();
+    const double guard = TamsaNotes::LastTotalInSeconds;
+    for (const Case& c : cases) {
+        testModal().ClearPrompts();
+        const QString path = homePath("refused.bef");
+        writeBytes(path, c.bytes);
+        testModal().AnswerMsgBox();
+        Open(path);
+        EXPECT_FALSE(mw().fileRead) << c.name;
+        ASSERT_EQ(messages().size(), 1) << c.name;
+        EXPECT_EQ(messages()[0].text, c.message) << c.name;
+        EXPECT_EQ(messages()[0].style, 48) << c.name;
+        EXPECT_EQ(messages()[0].title, "Read error.") << c.name;
+        EXPECT_EQ(Shown(), shown) << c.name;
+        EXPECT_EQ(TamsaNotes::LastTotalInSeconds, guard) << c.name;
+        EXPECT_EQ(mw().ComputerSourceID, TamsaBasic::RuningOS) << c.name;
+        EXPECT_TRUE(CryptModule::kBlowfish) << c.name;
+        EXPECT_EQ(mw().MyRecord.size(), 2) << c.name;
+    }
+}
+
+TEST_F(NotebookWindow, UnreadableFileIsReportedAndChangesNothing)
+{
+    const QString mine = homePath("mine.bef");
+    writeNotebook(mine, {"Mine"});
+    Open(mine);
+    const QStringList shown = Shown();
+    testModal().AnswerMsgBox();
+    Open(homePath("gone.bef"));
+    EXPECT_FALSE(mw().fileRead);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0].text, "gone.bef: File not found");
+    EXPECT_EQ(Shown(), shown);
+    EXPECT_EQ(mw().Extension, ".bef");
+}
+
+TEST_F(NotebookWindow, ForeignPrivateNotebookOpensAndKeepsItsMarker)
+{
+    const QString path = homePath("foreign-private.bef");
+    writeBytes(path, sharedFixture("foreign-private.bef"));
+
+    typePassword("wrong");
+    testModal().AnswerMsgBox(TamsaBasic::NoPressed);
+    Open(path);
+    EXPECT_FALSE(mw().fileRead);
+
+    typePassword(QStringLiteral("Sésame 2"));
+    Open(path);
+    ASSERT_TRUE(mw().fileRead);
+    EXPECT_EQ(mw().LB1->topLevelItemCount(), 3);
+    EXPECT_EQ(listSubjects().first(), "Banque Populaire");
+    EXPECT_EQ(mw().SubjectTitle->Text(), "Banque Populaire");
+    EXPECT_EQ(mw().ComputerSourceID, 314159265);
+
+    app().SomeThingHasChanged = true;
+    ASSERT_TRUE(mw().SaveBin());
+    NotebookData data;
+    ASSERT_EQ(read(readFile(path), data, QStringLiteral("Sésame 2")), TamsaNotes::ReadResult::Ok);
+    TPsw phrase = data.Marker;
+    phrase.ShowPsw();
+    EXPECT_EQ(phrase.Str, "Phrase from another writer");
+    EXPECT_EQ(data.MyRecord.size(), 3);
+
+    // Another notebook replaces the foreign marker: the next private save writes ours.
+    mw().DoInitDataSet(false);
+    EXPECT_TRUE(mw().Marker.Str.isEmpty());
+}
+
+TEST_F(NotebookWindow, OlderLayoutIsSavedAsBefBeside)
+{
+    const QString path = homePath("foreign-older.ref");
+    writeBytes(path, sharedFixture("foreign-older.ref"));
+    Open(path);
+    ASSERT_TRUE(mw().fileRead);
+    EXPECT_EQ(mw().Extension, ".ref");
+    EXPECT_EQ(mw().CurrentFileName, "foreign-older");
+    EXPECT_EQ(mw().CurrentFileAbsolutePath, homePath("foreign-older.bef"));
+    EXPECT_EQ(TamsaNotes::LastReadedFile, path);
+    EXPECT_EQ(TamsaNotes::ACollection[0].filePath, QStringList{path});
+    EXPECT_EQ(notebookRows(), QStringList{path});
+    EXPECT_EQ(listSubjects(), (QStringList{"Banque Populaire", "Voiture"}));
+}
+
+TEST_F(NotebookWindow, NotebookWithoutRecordsOpensWithABlankRecord)
+{
+    const QString path = homePath("empty.bef");
+    writeBytes(path, testData("no-records.bef"));
+    Open(path);
+    ASSERT_TRUE(mw().fileRead);
+    EXPECT_TRUE(listSubjects().isEmpty());
+    EXPECT_EQ(mw().STNbrRecords->text(), "1 Topics(s)"); // the blank record, as after New
+    EXPECT_EQ(mw().CurrentRecordIndex, 0);
+    ASSERT_EQ(mw().MyRecord.size(), 1);
+    EXPECT_TRUE(mw().MyRecord[0].Subject.StrOriginal().isEmpty());
+    EXPECT_TRUE(mw().SubjectTitle->isVisible());
+    EXPECT_EQ(mw().nEFNote.size(), 1);
+}

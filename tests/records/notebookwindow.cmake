@@ -1,0 +1,2 @@
+zeph_add_test(test_notebook_window GUI records/NotebookWindowTest.cpp records/NotebookWindowSupport.h)
+zeph_add_test(test_notebook_commands GUI records/NotebookCommandsTest.cpp records/NotebookWindowSupport.h)
