@@ -23,6 +23,8 @@ inline qint32 NumericVersion = 0;
 inline QString RuningOSID;
 // The preferences dialog's calibration of the printed length; off.
 inline bool PaperScaling = false;
+// Kept with the preferences: 3 once the window was minimised with the search results shown.
+inline qint32 ToolShiftH = 0;
 
 // Dialog results.
 inline qint32 OKPressed = 1;

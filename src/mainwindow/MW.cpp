@@ -75,6 +75,7 @@ MW::MW()
     Layout();
     CreateControls();
     ConnectEditorControls();
+    ConnectWindowEvents();
 }
 
 void MW::Layout()
@@ -492,15 +493,29 @@ void MW::closeEvent(QCloseEvent* event)
 void MW::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    if (g_mw == this)
+    if (g_mw != this)
+        return;
+    // The user's resizes arrive step by step from the window system; the program's own at once.
+    if (event->spontaneous())
+        guarded([this] { Event_Resizing(); });
+    else
         guarded([this] { Event_Resized(); });
 }
 
 void MW::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && g_mw == this)
+    if (g_mw != this)
+        return;
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         guarded([this] { Event_Activate(); });
+    } else if (event->type() == QEvent::WindowStateChange) {
+        const bool wasMinimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
+        if (isMinimized() && !wasMinimized)
+            guarded([this] { Event_Minimize(); });
+        else if (!isMinimized() && wasMinimized)
+            guarded([this] { Event_Restore(); });
+    }
 }
 
 

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class BevelButton;
@@ -17,6 +18,9 @@ class Label;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
+class QAction;
+class QMenu;
+class QMimeData;
 class QTextEdit;
 class QTreeWidget;
 class TEditField;
@@ -175,7 +179,34 @@ public:
     void Event_Open();
     void Event_Activate();
     void Event_Resized();
+    void Event_Resizing();
+    void Event_Restore();
+    void Event_Minimize();
+    void Event_MouseMove(qint32 x, qint32 y);
+    void Event_MouseExit();
+    // Notebook files dropped on the window: each one read, or merged after a question.
+    void Event_DropObject(const QMimeData* item, qint32 action);
     bool Event_CancelClose(bool appQuitting);
+    // Appends the colour items to a contextual menu being built: the window's own, or a
+    // record field's after the field's items.
+    bool Event_ConstructContextualMenu(QMenu* base, qint32 x, qint32 y);
+    // Acts on a chosen item by its tag; false for a tag that is not the window's.
+    bool Event_ContextualMenuAction(QAction* item);
+
+    // Tool column.
+    void BBCheckUpdate_Action();
+    void BBPrefs_Action();
+    void BBHelp_Action();
+    void BBPublicPrivate_Action();
+    void BBFind_Action();
+    void BBLockedUnlocked_Action();
+    void BBSaveAs_Action();
+    void BBSave_Action();
+    void BBRecents_Action();
+    void BBAddRecord_Action();
+    void BBOpen_Action();
+    void BBNewData_Action();
+    void BBPrint_Action();
 
     // Layout.
     void DoResize();
@@ -183,6 +214,7 @@ public:
     // Colours.
     void SetMarksColors();
     void SetTextColor();
+    void DrawToolBar() {}
 
     // Record area: subject title, placement and scrolling.
     void FormCreateTitle();
@@ -317,9 +349,24 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     qint32 MenuStrip() const;
+    // Binds the tool buttons and the window's own events (mouse moves, field menus).
+    void ConnectTools();
+    void ConnectWindowEvents();
+    // Shows a contextual menu at a screen position; its choices go to action, or else to
+    // the window.
+    void PopUpContextualMenu(QMenu* menu, const QPoint& globalPos, std::function<bool(QAction*)> action = {});
+    // A record field's contextual menu: the field's items, then the window's.
+    void ShowFieldMenu(TEditField* field, const QPoint& globalPos);
+    // The window's background: WindowColor while WinHasBackColor, else none of its own.
+    void ApplyBackColor();
     qint32 m_minHeight = 64;
 };
 
