@@ -123,7 +123,9 @@ bool SaveGuardAllows(const FolderItem& file)
     if (!file.Exists())
         return true;
     TamsaNotes::NewModificationDate = file.ModificationDate();
-    if (TamsaNotes::TotalSeconds(TamsaNotes::NewModificationDate) == TamsaNotes::LastTotalInSeconds)
+    // The reference time belongs to the open notebook's file: another file is always asked about.
+    if (file.AbsolutePath() == mw().CurrentFileAbsolutePath
+        && TamsaNotes::TotalSeconds(TamsaNotes::NewModificationDate) == TamsaNotes::LastTotalInSeconds)
         return true;
     return modal().MsgBox(TamsaNotes::StrModifByOther, 52, TamsaBasic::Warning + QStringLiteral(" !"))
            != TamsaBasic::NoPressed;
