@@ -40,9 +40,7 @@ namespace {
 template <class T>
 T* control(QWidget* parent, const char* name, QRect place, int points)
 {
-    auto* w = new T(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(place);
+    auto* w = NamedControl<T>(parent, name, place);
     SetDesignFont(w, QStringLiteral("System"), points);
     if constexpr (std::is_base_of_v<QLabel, T>)
         w->setAlignment(Qt::AlignCenter);

@@ -13,6 +13,16 @@ class QTreeWidget;
 qint32 ControlIndex(const QWidget* control);
 void SetControlIndex(QWidget* control, qint32 index);
 
+// A new control of a window, with its name and place.
+template <typename T>
+T* NamedControl(QWidget* parent, const char* name, QRect place)
+{
+    auto* c = new T(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setGeometry(place);
+    return c;
+}
+
 // The window's bevel button: a picture, no caption, never takes the keyboard focus.
 class BevelButton : public QToolButton {
     Q_OBJECT

@@ -127,9 +127,7 @@ namespace {
 template <typename T>
 T* make(QWidget* surface, const char* name, Place at, bool visible, int tab, int index = -1)
 {
-    auto* c = new T(surface);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setGeometry(at.left, at.top, at.width, at.height);
+    auto* c = NamedControl<T>(surface, name, QRect(at.left, at.top, at.width, at.height));
     c->setVisible(visible);
     if (index >= 0)
         SetControlIndex(c, index);

@@ -1,32 +1,24 @@
 #include "notebooks/NotebookWindows.h"
 
-#include <QPushButton>
+#include "mainwindow/Controls.h"
 
-namespace {
-QPushButton* button(QWidget* parent, const char* name, QRect place)
-{
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(place);
-    return b;
-}
-} // namespace
+#include <QPushButton>
 
 WinRecents::WinRecents()
 {
     setObjectName(QStringLiteral("WinRecents"));
-    PBNoDefaultRecent = button(this, "PBNoDefaultRecent", {20, 20, 260, 20});
-    PBOk = button(this, "PBOk", {20, 60, 80, 20});
-    PBCancel = button(this, "PBCancel", {200, 60, 80, 20});
+    PBNoDefaultRecent = NamedControl<QPushButton>(this, "PBNoDefaultRecent", {20, 20, 260, 20});
+    PBOk = NamedControl<QPushButton>(this, "PBOk", {20, 60, 80, 20});
+    PBCancel = NamedControl<QPushButton>(this, "PBCancel", {200, 60, 80, 20});
     setFixedSize(300, 100);
 }
 
 WFindNoteBooks::WFindNoteBooks()
 {
     setObjectName(QStringLiteral("WFindNoteBooks"));
-    PBSelect = button(this, "PBSelect", {20, 20, 260, 20});
-    PBOk = button(this, "PBOk", {20, 60, 80, 20});
-    PBCancel = button(this, "PBCancel", {200, 60, 80, 20});
+    PBSelect = NamedControl<QPushButton>(this, "PBSelect", {20, 20, 260, 20});
+    PBOk = NamedControl<QPushButton>(this, "PBOk", {20, 60, 80, 20});
+    PBCancel = NamedControl<QPushButton>(this, "PBCancel", {200, 60, 80, 20});
     setFixedSize(300, 100);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Guard.h"
 #include "app/TamsaBasic.h"
+#include "mainwindow/Controls.h"
 #include "texts/AutoLangModule.h"
 #include "texts/Langage.h"
 #include "texts/TamsaBasicTexts.h"
@@ -14,34 +15,23 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-template <typename T>
-T* make(QWidget* parent, const char* name, QRect at)
-{
-    auto* c = new T(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setGeometry(at);
-    return c;
-}
-} // namespace
-
 PrefsDlg::PrefsDlg()
 {
     setObjectName(QStringLiteral("PrefsDlg"));
     setWindowTitle(TamsaBasic::PrefsDlgTitle);
     setModal(true);
-    PPLangage = make<QComboBox>(this, "PPLangage", {20, 20, 200, 22});
-    CBShowDrawer = make<QCheckBox>(this, "CBShowDrawer", {20, 55, 300, 20});
-    CBUpdAtStart = make<QCheckBox>(this, "CBUpdAtStart", {20, 80, 300, 20});
-    PBOrgRecentsFiles = make<QPushButton>(this, "PBOrgRecentsFiles", {20, 110, 250, 20});
-    GBScaling = make<QGroupBox>(this, "GBScaling", {20, 150, 420, 120});
-    NEditA = make<QLineEdit>(this, "NEditA", {40, 180, 80, 22});
-    RBInch = make<QRadioButton>(this, "RBInch", {140, 180, 80, 20});
-    RBmm = make<QRadioButton>(this, "RBmm", {230, 180, 80, 20});
-    Line1 = make<QFrame>(this, "Line1", {40, 220, 380, 2});
+    PPLangage = NamedControl<QComboBox>(this, "PPLangage", {20, 20, 200, 22});
+    CBShowDrawer = NamedControl<QCheckBox>(this, "CBShowDrawer", {20, 55, 300, 20});
+    CBUpdAtStart = NamedControl<QCheckBox>(this, "CBUpdAtStart", {20, 80, 300, 20});
+    PBOrgRecentsFiles = NamedControl<QPushButton>(this, "PBOrgRecentsFiles", {20, 110, 250, 20});
+    GBScaling = NamedControl<QGroupBox>(this, "GBScaling", {20, 150, 420, 120});
+    NEditA = NamedControl<QLineEdit>(this, "NEditA", {40, 180, 80, 22});
+    RBInch = NamedControl<QRadioButton>(this, "RBInch", {140, 180, 80, 20});
+    RBmm = NamedControl<QRadioButton>(this, "RBmm", {230, 180, 80, 20});
+    Line1 = NamedControl<QFrame>(this, "Line1", {40, 220, 380, 2});
     Line1->setFrameShape(QFrame::HLine);
-    PBCancel = make<QPushButton>(this, "PBCancel", {260, 290, 80, 20});
-    PBOk = make<QPushButton>(this, "PBOk", {360, 290, 80, 20});
+    PBCancel = NamedControl<QPushButton>(this, "PBCancel", {260, 290, 80, 20});
+    PBOk = NamedControl<QPushButton>(this, "PBOk", {360, 290, 80, 20});
     PBOk->setDefault(true);
     resize(460, 330);
     connect(PPLangage, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { PPLangage_Change(); }); });

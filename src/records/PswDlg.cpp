@@ -69,26 +69,21 @@ void PswDlg::Layout()
 void PswDlg::CreateControls()
 {
     const auto field = [this](const char* name, QRect place) {
-        auto* f = new QLineEdit(this);
-        f->setObjectName(QString::fromLatin1(name));
-        f->setGeometry(place);
+        auto* f = NamedControl<QLineEdit>(this, name, place);
         f->setEchoMode(QLineEdit::Password);
         f->installEventFilter(this);
         return f;
     };
     const auto label = [this](const char* name, QRect place, const QString& text, bool visible) {
-        auto* l = new Label(this);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setGeometry(place);
+        auto* l = NamedControl<Label>(this, name, place);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         l->setText(text);
         l->setVisible(visible);
         return l;
     };
     const auto button = [this](const char* name, QRect place, const QString& caption, void (PswDlg::*action)()) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(place);
+        auto* b = NamedControl<QPushButton>(this, name, place);
+        b->setText(caption);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, action] { guarded([&] { (this->*action)(); }); });
         return b;
