@@ -31,6 +31,7 @@
 #include "records/NotebookFile.h"
 #include "records/NotebookState.h"
 #include "texts/AutoLangModule.h"
+#include "texts/EditorTexts.h"
 #include "texts/Langage.h"
 #include "texts/TamsaBasicTexts.h"
 #include "texts/TamsaNotesTexts.h"
@@ -199,7 +200,7 @@ void App::OpenSteps()
     w.CurrentFileName = TamsaNotes::StrInitFileName;
     w.STFileName->setText(w.CurrentFileName);
     w.STFileName->setToolTip(w.CurrentFileAbsolutePath);
-    w.STNbrRecords->setText(TamsaNotes::RecordCountText(w.MyRecord.size()));
+    w.STNbrRecords->setText(TListBoxModule::RecordCountText(w.MyRecord.size()));
     w.BBSave->setEnabled(SomeThingHasChanged && w.LB1->ListCount() > 0);
     SetMenuVisible(QStringLiteral("MenuSave"), w.BBSave->isEnabled());
     SetMenuVisible(QStringLiteral("MenuMerge"), false);

@@ -200,8 +200,7 @@ void MW::CheckChanged()
         SetMenuVisible(QStringLiteral("MenuMerge"), !MyRecord.isEmpty());
         BBDocHasChanged->SetIcon(Res::IconeTouchDataBase20x20());
     }
-    STNbrRecords->setText(QString::number(MyRecord.size()) + QStringLiteral(" ") + TListBoxModule::StrColumnTitle1
-                          + QStringLiteral("(s)"));
+    STNbrRecords->setText(TListBoxModule::RecordCountText(MyRecord.size()));
     BBSave->setEnabled(a.SomeThingHasChanged);
     BBSave->SetIcon(BBSave->isEnabled() ? Res::IconeSave() : Res::IconeSaveDisabled());
     SetMenuVisible(QStringLiteral("MenuSave"), BBSave->isEnabled());

@@ -322,13 +322,6 @@ void ShowFirstRecord()
 
 } // namespace
 
-namespace TamsaNotes {
-QString RecordCountText(qsizetype n)
-{
-    return QString::number(n) + u' ' + TListBoxModule::StrColumnTitle1 + QStringLiteral("(s)");
-}
-} // namespace TamsaNotes
-
 bool MW::SaveBin()
 {
     auto file = FolderItem::FromPath(CurrentFileAbsolutePath);
@@ -520,7 +513,7 @@ void MW::ReadBinData(const FolderItem& target)
     SetBBAddData(!SaisieLocked);
     LockUnlock();
     ShowFileName();
-    STNbrRecords->setText(TamsaNotes::RecordCountText(MyRecord.size()));
+    STNbrRecords->setText(TListBoxModule::RecordCountText(MyRecord.size()));
     ShowFirstRecord();
     if (merging) {
         app().SomeThingHasChanged = true;
@@ -575,7 +568,7 @@ void MW::DoInitDataSet(bool newNotebook)
         CurrentFileAbsolutePath.clear();
         CurrentFileName = TamsaNotes::StrInitFileName;
         ShowFileName();
-        STNbrRecords->setText(TamsaNotes::RecordCountText(MyRecord.size()));
+        STNbrRecords->setText(TListBoxModule::RecordCountText(MyRecord.size()));
     }
     CryptModule::CurrentPassWord.Clear();
     fileWasCrypted = false;

@@ -29,7 +29,3 @@ namespace TamsaBasic {
 inline QString StrModifDate;
 } // namespace TamsaBasic
 
-namespace TamsaNotes {
-// The record-count label: "12 Topics(s)", the count never made singular or plural.
-QString RecordCountText(qsizetype n);
-} // namespace TamsaNotes

@@ -31,6 +31,11 @@ inline QString StrCopySubject = QStringLiteral("Copy topic ");
 inline QString StrPasteSubject = QStringLiteral("Paste subject ");
 // Sets the texts for TamsaBasic::Langage, then renames the records list's columns.
 void SetLangageTListBoxModule();
+// The record-count label: "12 Topics(s)", the count never made singular or plural.
+inline QString RecordCountText(qsizetype n)
+{
+    return QString::number(n) + QLatin1Char(' ') + StrColumnTitle1 + QStringLiteral("(s)");
+}
 } // namespace TListBoxModule
 
 // Help texts of the record rows' buttons.

@@ -99,13 +99,9 @@ void RelabelPlaceholders()
 void RelabelCounts()
 {
     MW& w = mw();
-    w.STNbrRecords->setText(QString::number(w.MyRecord.size()) + QLatin1Char(' ') + TListBoxModule::StrColumnTitle1
-                            + QStringLiteral("(s)"));
-    if (w.CurrentRecordIndex >= 0 && w.CurrentRecordIndex < w.MyRecord.size()) {
-        const TRecord& r = w.MyRecord.at(w.CurrentRecordIndex);
-        w.STDateC->setText(TEditFieldModule::StrCreationDate + r.DateCreation.StrOriginal());
-        w.STDateM->setText(TEditFieldModule::StrModificationDate + r.DateModification.StrOriginal());
-    }
+    w.STNbrRecords->setText(TListBoxModule::RecordCountText(w.MyRecord.size()));
+    if (w.CurrentRecordIndex >= 0 && w.CurrentRecordIndex < w.MyRecord.size())
+        w.FormCreateDates();
 }
 
 } // namespace
