@@ -1,5 +1,6 @@
 #include "notebooks/ModMenuRecents.h"
 
+#include "app/MainMenuBar.h"
 #include "mainwindow/MW.h"
 #include "notebooks/TCollection.h"
 
@@ -65,6 +66,11 @@ void SelectEntryInLBNotebook(const FolderItem& f)
         list->scrollToItem(list->topLevelItem(row));
 }
 
-void InitRecents(qint32) {}
+// The Open Recent item shows only while the notebook list has rows; its entries come with the
+// recents menu itself.
+void InitRecents(qint32)
+{
+    SetMenuVisible(QStringLiteral("MenuRecent"), mw().LBNotebook->topLevelItemCount() > 0);
+}
 
 } // namespace ModMenuRecents

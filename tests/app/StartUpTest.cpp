@@ -70,7 +70,7 @@ TEST(BeforeOpen, FirstStart)
     EXPECT_TRUE(mw().isVisible());
     EXPECT_EQ(mw().STFileName->text(), "Untitled");
     EXPECT_EQ(mw().STNbrRecords->text(), "1 Topics(s)");
-    for (const char* hidden : {"MenuSave", "MenuMerge"})
+    for (const char* hidden : {"MenuSave", "MenuMerge", "MenuRecent"})
         EXPECT_FALSE(app().MenuBar()->Item(hidden)->isVisible()) << hidden;
     EXPECT_FALSE(mw().BBSave->isEnabled());
     EXPECT_EQ(mw().centralWidget()->palette().color(QPalette::Window), QColor(0x40, 0x1D, 0x00));
