@@ -85,6 +85,15 @@ void MW::FormCreateTitle()
     RowScheme::StampModification(*this);
 }
 
+void RowScheme::Hide(QWidget* control)
+{
+    // The window's focus child, whether or not the window is active.
+    QWidget* focused = control->window()->focusWidget();
+    if (focused && (focused == control || control->isAncestorOf(focused)))
+        focused->clearFocus();
+    control->hide();
+}
+
 void RowScheme::StampModification(MW& m)
 {
     checkedAt(m.MyRecord, m.CurrentRecordIndex).DateModification.Set(Utilites_100::GetDateAndTime(QStringLiteral("SHORT")));
