@@ -188,6 +188,7 @@ void MW::AfficheRecord(qint32 i)
     const TRecord& r = checkedAt(MyRecord, i);
     VisibleRecord(false);
     EmptyFieldLists();
+    SubjectTitle->SetAlignment(Qt::AlignHCenter);
     fill(SubjectTitle, r.Subject);
 
     qint32 y = RecordTop + SubjectTitle->height() + 2 * Spacing;

@@ -21,8 +21,9 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
 
 namespace {
 
@@ -74,10 +75,7 @@ void PaintText(TEditField* field, const QColor& c)
 {
     QTextCharFormat f;
     f.setForeground(c);
-    QTextCursor all(field->document());
-    all.select(QTextCursor::Document);
-    all.mergeCharFormat(f);
-    field->mergeCurrentCharFormat(f);
+    field->Restyle(f);
 }
 
 TEditField::TEditField(QWidget* parent)
@@ -108,14 +106,40 @@ void TEditField::SetMultiline(bool multiline)
 
 void TEditField::SetText(const QString& s)
 {
-    // A new text starts new paragraphs: they take the field's alignment.
-    const Qt::Alignment kept = document()->firstBlock().blockFormat().alignment();
     setPlainText(s);
-    QTextBlockFormat aligned;
-    aligned.setAlignment(kept);
-    QTextCursor all(document());
+}
+
+void TEditField::SetAlignment(Qt::Alignment a)
+{
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(a);
+    document()->setDefaultTextOption(option);
+}
+
+Qt::Alignment TEditField::Alignment() const
+{
+    return document()->defaultTextOption().alignment();
+}
+
+void TEditField::Restyle(const QTextCharFormat& look)
+{
+    QTextDocument* doc = document();
+    const bool fresh = !doc->isUndoAvailable() && !doc->isRedoAvailable();
+    const bool wasNoChange = noChange;
+    noChange = true;
+    if (fresh)
+        doc->setUndoRedoEnabled(false);
+    QTextCursor all(doc);
+    if (!fresh)
+        all.joinPreviousEditBlock();
     all.select(QTextCursor::Document);
-    all.mergeBlockFormat(aligned);
+    all.mergeCharFormat(look);
+    if (!fresh)
+        all.endEditBlock();
+    mergeCurrentCharFormat(look);
+    if (fresh)
+        doc->setUndoRedoEnabled(true);
+    noChange = wasNoChange;
 }
 
 void TEditField::Set(const QString& s)

@@ -23,7 +23,7 @@ inline QMenu* ContextMenuOver(QWidget* target, QWidget* owner, const char* menuN
 }
 
 // A right click as the window system gives it: the press, then the menu it asks for, then
-// the release.
+// the release. Answers the menu found as ContextMenuOver finds it.
 inline QMenu* RightClick(QWidget* target, QWidget* owner, const char* menuName, QPoint at = QPoint(5, 5))
 {
     QTest::mousePress(target, Qt::RightButton, {}, at);
