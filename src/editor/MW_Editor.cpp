@@ -73,8 +73,7 @@ void applyLook(QWidget* field, const FieldLook& look, qint32 size)
 }
 
 // Characters that carry their own colour (a field's kind gives its typing a colour) take the
-// look's colour. Right after a fill the history is empty and stays so; after typing the
-// change joins the typing's undo step, so that undo takes back the typing only.
+// look's colour, outside the undo history.
 void recolourText(TEditField* field, const QColor& colour)
 {
     QTextDocument* doc = field->document();
@@ -88,22 +87,7 @@ void recolourText(TEditField* field, const QColor& colour)
         return;
     QTextCharFormat paint;
     paint.setForeground(colour);
-    const bool fresh = !doc->isUndoAvailable() && !doc->isRedoAvailable();
-    const bool wasNoChange = field->noChange;
-    field->noChange = true;
-    if (fresh)
-        doc->setUndoRedoEnabled(false);
-    QTextCursor all(doc);
-    if (!fresh)
-        all.joinPreviousEditBlock();
-    all.select(QTextCursor::Document);
-    all.mergeCharFormat(paint);
-    if (!fresh)
-        all.endEditBlock();
-    field->mergeCurrentCharFormat(paint);
-    if (fresh)
-        doc->setUndoRedoEnabled(true);
-    field->noChange = wasNoChange;
+    field->Restyle(paint);
 }
 
 void applyLook(TEditField* field, const FieldLook& look, qint32 size)

@@ -85,6 +85,15 @@ void MW::FormCreateTitle()
     RowScheme::StampModification(*this);
 }
 
+void RowScheme::Hide(QWidget* control)
+{
+    // The window's focus child, whether or not the window is active.
+    QWidget* focused = control->window()->focusWidget();
+    if (focused && (focused == control || control->isAncestorOf(focused)))
+        focused->clearFocus();
+    control->hide();
+}
+
 void RowScheme::StampModification(MW& m)
 {
     checkedAt(m.MyRecord, m.CurrentRecordIndex).DateModification.Set(Utilites_100::GetDateAndTime(QStringLiteral("SHORT")));
@@ -179,6 +188,7 @@ void MW::AfficheRecord(qint32 i)
     const TRecord& r = checkedAt(MyRecord, i);
     VisibleRecord(false);
     EmptyFieldLists();
+    SubjectTitle->SetAlignment(Qt::AlignHCenter);
     fill(SubjectTitle, r.Subject);
 
     qint32 y = RecordTop + SubjectTitle->height() + 2 * Spacing;

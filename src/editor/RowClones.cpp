@@ -23,7 +23,7 @@ TEditField* CloneOf(const TEditField* tmpl)
 {
     TEditField* c = cloneBase(tmpl);
     c->SetMultiline(tmpl->Multiline());
-    c->setAlignment(tmpl->alignment());
+    c->SetAlignment(tmpl->Alignment());
     return c;
 }
 

@@ -23,12 +23,16 @@ void SetUpRowField(TEditField* f, const QColor& background, qint32 id, quint64 b
 
 namespace RowScheme {
 
+// Hides a row control. When it holds the keyboard focus, the focus goes with it: no other
+// field takes it (and selects its text) in its place.
+void Hide(QWidget* control);
+
 // A control that leaves the editor.
 template <typename T>
 void Drop(T* control)
 {
     if (control) {
-        control->hide();
+        Hide(control);
         control->deleteLater();
     }
 }
@@ -71,8 +75,12 @@ void RemoveAt(QList<T*>& list, qsizetype p)
 template <typename T>
 void Show(QList<T*>& list, qsizetype p, bool visible)
 {
-    if (p >= 0 && p < list.size() && list[p])
-        list[p]->setVisible(visible);
+    if (p >= 0 && p < list.size() && list[p]) {
+        if (visible)
+            list[p]->show();
+        else
+            Hide(list[p]);
+    }
 }
 
 // The record's cells paired with a new row: appended (the list re-dimensioned to i + 1) past

@@ -19,9 +19,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
 
 namespace {
 
@@ -73,10 +75,7 @@ void PaintText(TEditField* field, const QColor& c)
 {
     QTextCharFormat f;
     f.setForeground(c);
-    QTextCursor all(field->document());
-    all.select(QTextCursor::Document);
-    all.mergeCharFormat(f);
-    field->mergeCurrentCharFormat(f);
+    field->Restyle(f);
 }
 
 TEditField::TEditField(QWidget* parent)
@@ -107,14 +106,40 @@ void TEditField::SetMultiline(bool multiline)
 
 void TEditField::SetText(const QString& s)
 {
-    // A new text starts new paragraphs: they take the field's alignment.
-    const Qt::Alignment kept = document()->firstBlock().blockFormat().alignment();
     setPlainText(s);
-    QTextBlockFormat aligned;
-    aligned.setAlignment(kept);
-    QTextCursor all(document());
+}
+
+void TEditField::SetAlignment(Qt::Alignment a)
+{
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(a);
+    document()->setDefaultTextOption(option);
+}
+
+Qt::Alignment TEditField::Alignment() const
+{
+    return document()->defaultTextOption().alignment();
+}
+
+void TEditField::Restyle(const QTextCharFormat& look)
+{
+    QTextDocument* doc = document();
+    const bool fresh = !doc->isUndoAvailable() && !doc->isRedoAvailable();
+    const bool wasNoChange = noChange;
+    noChange = true;
+    if (fresh)
+        doc->setUndoRedoEnabled(false);
+    QTextCursor all(doc);
+    if (!fresh)
+        all.joinPreviousEditBlock();
     all.select(QTextCursor::Document);
-    all.mergeBlockFormat(aligned);
+    all.mergeCharFormat(look);
+    if (!fresh)
+        all.endEditBlock();
+    mergeCurrentCharFormat(look);
+    if (fresh)
+        doc->setUndoRedoEnabled(true);
+    noChange = wasNoChange;
 }
 
 void TEditField::Set(const QString& s)
@@ -246,6 +271,7 @@ bool TEditField::event(QEvent* e)
 
 void TEditField::keyPressEvent(QKeyEvent* e)
 {
+    m_clickedInto = false;
     if (IsModifierKey(e->key())) {
         QTextEdit::keyPressEvent(e);
         return;
@@ -265,10 +291,12 @@ void TEditField::focusInEvent(QFocusEvent* e)
 {
     QTextEdit::focusInEvent(e);
     // Only a move into the field selects; the focus coming back from a menu, a popup or
-    // another window leaves the text and the caret as they were.
+    // another window leaves the text and the caret as they were. A click moving in selects
+    // once the mouse has placed the caret (below).
     const Qt::FocusReason r = e->reason();
-    const bool movedHere = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason
-                           || r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason;
+    m_clickedInto = r == Qt::MouseFocusReason;
+    const bool movedHere = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason
+                           || r == Qt::OtherFocusReason;
     guarded([this, movedHere] {
         if (movedHere)
             Event_GotFocus();
@@ -279,6 +307,7 @@ void TEditField::focusInEvent(QFocusEvent* e)
 void TEditField::focusOutEvent(QFocusEvent* e)
 {
     QTextEdit::focusOutEvent(e);
+    m_clickedInto = false;
     // A menu opening over the field, or the menu bar taking the keys, keeps the items as
     // the field set them.
     if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::MenuBarFocusReason)
@@ -289,6 +318,28 @@ void TEditField::focusOutEvent(QFocusEvent* e)
             if (QAction* item = menuItem(name))
                 item->setEnabled(true);
     });
+}
+
+void TEditField::mousePressEvent(QMouseEvent* e)
+{
+    QTextEdit::mousePressEvent(e);
+    if (!m_clickedInto || e->button() == Qt::LeftButton)
+        return;
+    m_clickedInto = false;
+    // A right click moving into the field: its menu comes with the whole text selected.
+    if (e->button() == Qt::RightButton)
+        guarded([this] { Event_GotFocus(); });
+}
+
+void TEditField::mouseReleaseEvent(QMouseEvent* e)
+{
+    QTextEdit::mouseReleaseEvent(e);
+    if (!m_clickedInto || e->button() != Qt::LeftButton)
+        return;
+    m_clickedInto = false;
+    // A click moving into the field selects its whole text; a drag keeps what it selected.
+    if (!textCursor().hasSelection())
+        guarded([this] { Event_GotFocus(); });
 }
 
 bool TEditField::canInsertFromMimeData(const QMimeData* source) const

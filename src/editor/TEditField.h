@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QTextCharFormat>
 #include <QTextEdit>
 
 class QAction;
@@ -62,8 +63,16 @@ public:
     bool Multiline() const { return m_multiline; }
 
     QString Text() const { return toPlainText(); }
-    // Replaces the text, keeping the field's alignment.
+    // Replaces the text; it takes the field's alignment.
     void SetText(const QString& s);
+    // The alignment of every line of the field, whatever its text: a look of the field, so no
+    // edit, no step of the undo history, and kept through every new text and every undo.
+    void SetAlignment(Qt::Alignment a);
+    Qt::Alignment Alignment() const;
+    // Gives the whole text, and what is typed next, this look. Right after a fill the undo
+    // history is empty and stays so; after typing the change joins the last step, so that undo
+    // takes back the typing only.
+    void Restyle(const QTextCharFormat& look);
 
     void Set(const QString& s);
     void SetField();
@@ -89,12 +98,15 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
     bool m_multiline = false;
+    bool m_clickedInto = false; // a mouse press gave the field the focus; its click selects
     QString m_lastText; // the text at the last change, to tell text changes from style changes
 };
 

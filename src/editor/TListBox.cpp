@@ -354,11 +354,29 @@ void TListBox::mousePressEvent(QMouseEvent* e)
 {
     const QModelIndex at = indexAt(e->position().toPoint());
     const bool contextual = e->button() == Qt::RightButton;
-    // A contextual click leaves the selection with the shown record.
-    if (!contextual)
+    // A contextual click leaves the selection with the shown record; so does a press beside
+    // the subjects, which shows nothing (the tick box takes its tick on the release).
+    if (!contextual) {
+        QTreeWidgetItem* current = currentItem();
+        const QList<QTreeWidgetItem*> selected = selectedItems();
         QTreeWidget::mousePressEvent(e);
+        if (at.column() != 1) {
+            setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+            clearSelection();
+            for (QTreeWidgetItem* r : selected)
+                r->setSelected(true);
+        }
+    }
     if (at.isValid())
         guarded([&] { Event_CellClick(at.row(), at.column(), contextual); });
+}
+
+void TListBox::mouseMoveEvent(QMouseEvent* e)
+{
+    // A drag does not carry the selection along: the row pressed stays the row shown.
+    if (e->buttons() != Qt::NoButton)
+        return;
+    QTreeWidget::mouseMoveEvent(e);
 }
 
 void TListBox::mouseReleaseEvent(QMouseEvent* e)

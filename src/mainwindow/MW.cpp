@@ -147,7 +147,7 @@ TEditField* field(QWidget* surface, const char* name, Place at, int tab, bool mu
     auto* f = make<TEditField>(surface, name, at, false, tab, 0);
     SetDesignFont(f, QStringLiteral("System"), 10);
     f->SetMultiline(multiline);
-    f->setAlignment(alignment(1));
+    f->SetAlignment(alignment(1));
     return f;
 }
 
@@ -187,7 +187,7 @@ void MW::_CreateControls0()
     SubjectTitle = make<TEditField>(s, "SubjectTitle", {259, 71, 265, 32}, true, 0);
     SetDesignFont(SubjectTitle, QStringLiteral("Arial"), 18, true, true);
     SubjectTitle->SetMultiline(false);
-    SubjectTitle->setAlignment(alignment(2));
+    SubjectTitle->SetAlignment(alignment(2));
 
     BevelButton1 = bevel(s, "BevelButton1", {934, 487, 25, 25}, false, 1, Res::Copy22x22());
     BevelButton4 = bevel(s, "BevelButton4", {866, 487, 25, 25}, false, 4, nullptr);

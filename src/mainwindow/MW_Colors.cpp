@@ -126,7 +126,7 @@ void MW::contextMenuEvent(QContextMenuEvent* event)
 
 void MW::ShowFieldMenu(TEditField* field, const QPoint& globalPos)
 {
-    // The field's own items, then the window's; each choice goes back to its owner.
+    // The field's own items, then the window's.
     if (SaisieLocked)
         field->setReadOnly(true);
     auto* menu = new QMenu(this);
@@ -134,11 +134,11 @@ void MW::ShowFieldMenu(TEditField* field, const QPoint& globalPos)
     guarded([&] { field->Event_ConstructContextualMenu(menu); });
     const QPoint at = mapFromGlobal(globalPos);
     guarded([&] { Event_ConstructContextualMenu(menu, at.x(), at.y()); });
+    // The field sees every choice first: under the lock it refuses them all, the window's too.
     PopUpContextualMenu(menu, globalPos, [this, field = QPointer<TEditField>(field)](QAction* item) {
-        if (Event_ContextualMenuAction(item))
+        if (field && field->Event_ContextualMenuAction(item))
             return true;
-        if (field)
-            field->Event_ContextualMenuAction(item);
+        Event_ContextualMenuAction(item);
         return true;
     });
 }

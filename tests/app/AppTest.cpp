@@ -67,8 +67,7 @@ TEST(App, StateAfterTheOpenEvent)
     EXPECT_EQ(mw().BBDocHasChanged->Icon(), Res::IconeUntouch20x20());
     ASSERT_NE(Res::IconeUntouch20x20(), nullptr);
     // The subject keeps its centred look after start-up filled it.
-    EXPECT_EQ(mw().SubjectTitle->document()->firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask,
-              Qt::AlignHCenter);
+    EXPECT_EQ(mw().SubjectTitle->Alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(mw().ComputerSourceID, 123456789);
 }
 

@@ -3,11 +3,13 @@
 #include "app/MainMenuBar.h"
 #include "app/Res.h"
 #include "editor/TListBox.h"
+#include "support/ContextMenus.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
 
 namespace {
 
@@ -89,6 +91,14 @@ protected:
     {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CellCentre(row, column));
     }
+    // Chooses an item of the menu a right click on a row's subject pops up.
+    void ChooseFromMenu(qint32 row, const char* tag)
+    {
+        testsupport::ClickInNextPopup(QString::fromLatin1(tag));
+        testsupport::RightClick(list->viewport(), list, "", CellCentre(row, 1));
+    }
+    // The row the list has as current, where the arrow keys start.
+    qint32 CurrentRow() const { return list->indexOfTopLevelItem(list->currentItem()); }
 
     TListBox* list = nullptr;
 };
@@ -366,6 +376,126 @@ TEST_F(ListInput, CutThenPasteBringsTheRecordBackLast)
     EXPECT_EQ(m.MyRecord[2].Notes[0].StrOriginal(), "note of Bravo");
     EXPECT_EQ(m.ClipRecord[0].Notes[0].StrOriginal(), "note of Bravo");
     EXPECT_EQ(Subjects().count("Bravo"), 2);
+}
+
+// After a press, a drag and a release anywhere in the list, the shown record, the selected
+// row and the current row are one row, and the arrow keys go on from it.
+TEST_F(ListInput, PressDragReleaseLeavesTheShownRecordsRowSelectedAndCurrent)
+{
+    constexpr int kTickEdge = -1; // the tick column beside its box
+    struct Drag {
+        const char* name;
+        qint32 fromRow;
+        int fromColumn;
+        qint32 toRow;
+        int toColumn;
+        const char* shown; // then the record Down shows
+        const char* afterDown;
+    };
+    const Drag drags[] = {
+        {"down the subjects", 0, 1, 2, 1, "Alpha", "Bravo"},
+        {"up the subjects", 2, 1, 0, 1, "Charlie", "Charlie"},
+        {"from a tick box onto a subject", 2, 0, 1, 1, "Alpha", "Bravo"},
+        {"from a subject onto a tick box", 1, 1, 2, 0, "Bravo", "Charlie"},
+        {"beside a tick box", 2, kTickEdge, 2, kTickEdge, "Alpha", "Bravo"},
+    };
+    const auto at = [this](qint32 row, int column) {
+        if (column != kTickEdge)
+            return CellCentre(row, column);
+        const QRect cell = list->visualRect(list->model()->index(row, 0));
+        return QPoint(cell.left() + 1, cell.center().y());
+    };
+    for (const Drag& d : drags) {
+        SCOPED_TRACE(d.name);
+        Load({"Alpha", "Bravo", "Charlie"});
+        QWidget* cells = list->viewport();
+        QTest::mousePress(cells, Qt::LeftButton, {}, at(d.fromRow, d.fromColumn));
+        QTest::mouseMove(cells, at((d.fromRow + d.toRow) / 2, d.toColumn));
+        QTest::mouseMove(cells, at(d.toRow, d.toColumn));
+        QTest::mouseRelease(cells, Qt::LeftButton, {}, at(d.toRow, d.toColumn));
+        EXPECT_EQ(ShownSubject(), d.shown);
+        EXPECT_EQ(list->FindSelectedRow(), RowOf(d.shown));
+        EXPECT_EQ(CurrentRow(), RowOf(d.shown));
+        EXPECT_EQ(list->selectedItems().size(), 1);
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(ShownSubject(), d.afterDown);
+    }
+}
+
+// The subject is drawn centred whatever was done to it: a record pasted from the list's menu,
+// undo right after a record or a new record is shown; and it stays so for the next records.
+// Undo takes back no look: a new record's subject stays red.
+TEST_F(ListInput, TheSubjectStaysCentred)
+{
+    MW& m = mw();
+    TEditField* subject = m.SubjectTitle;
+    // The middle between the caret before the first and after the last character, against the
+    // middle of the field.
+    const auto offCentre = [subject] {
+        QTextCursor first(subject->document());
+        QTextCursor last(subject->document());
+        last.movePosition(QTextCursor::End);
+        const int middle = (subject->cursorRect(first).left() + subject->cursorRect(last).left()) / 2;
+        return middle - subject->viewport()->width() / 2;
+    };
+    // The colour the subject's text is drawn in.
+    const auto colour = [subject] {
+        QTextCursor at(subject->document());
+        at.setPosition(1);
+        const QTextCharFormat f = at.charFormat();
+        return f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color()
+                                                           : subject->palette().color(QPalette::Text);
+    };
+    const auto undoInSubject = [subject] {
+        QTest::mouseClick(subject->viewport(), Qt::LeftButton, {}, QPoint(3, 5));
+        for (int i = 0; i < 2; ++i)
+            QTest::keyClick(subject, Qt::Key_Z, Qt::ControlModifier);
+    };
+    const QColor black(0x00, 0x00, 0x00);
+    const QColor red(0xFF, 0x00, 0x00);
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        const char* subject;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {"pasted from the list's menu",
+         [this] {
+             ChooseFromMenu(RowOf("Bravo"), "copy");
+             testModal().AnswerMsgBox(Modal::Yes); // the copy's subject is listed already: list it too
+             ChooseFromMenu(RowOf("Alpha"), "paste");
+         },
+         "Bravo", black},
+        {"undo in a shown record's subject",
+         [this, undoInSubject] {
+             Click(RowOf("Charlie"), 1);
+             undoInSubject();
+         },
+         "Charlie", black},
+        {"undo in a new record's subject",
+         [&m, undoInSubject] {
+             QTest::mouseClick(m.BBAddRecord, Qt::LeftButton);
+             undoInSubject();
+         },
+         "New topic", red},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load({"Alpha", "Bravo", "Charlie"});
+        Activate();
+        ASSERT_LE(qAbs(offCentre()), 3) << "shown after a notebook is read";
+        c.act();
+        EXPECT_EQ(subject->Text(), c.subject);
+        EXPECT_EQ(colour(), c.colour);
+        EXPECT_LE(qAbs(offCentre()), 3);
+        for (const char* next : {"Alpha", "Charlie"}) {
+            Click(RowOf(next), 1);
+            ASSERT_EQ(subject->Text(), next);
+            EXPECT_LE(qAbs(offCentre()), 3) << next;
+        }
+        testModal().VerifyAllAnswered();
+    }
 }
 
 } // namespace

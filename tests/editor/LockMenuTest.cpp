@@ -5,6 +5,7 @@
 #include "app/Res.h"
 #include "app/TamsaBasic.h"
 #include "editor/TListBox.h"
+#include "support/ContextMenus.h"
 #include "texts/EditorTexts.h"
 
 #include <QAction>
@@ -28,9 +29,7 @@ protected:
     void ShowAllKinds()
     {
         Show({"note"}, {{"Contract", "/elsewhere/contract.pdf"}}, {{"http://a.org", "Site"}}, {{"secret", "Bank"}});
-        MW& m = mw();
-        m.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+        Activate();
     }
     static QList<QWidget*> Fields()
     {
@@ -66,13 +65,16 @@ protected:
         return s;
     }
 
-    // The menu as "caption|tag" ("-" for a separator), a "(off)" suffix on disabled items.
+    // The menu a right click on the field pops up, as "caption|tag" ("-" for a separator), a
+    // "(off)" suffix on disabled items.
     static QStringList Menu(TEditField* f)
     {
-        QMenu menu;
-        f->Event_ConstructContextualMenu(&menu);
+        QMenu* menu = testsupport::RightClick(f->viewport(), &mw(), "FieldMenu");
+        EXPECT_TRUE(menu);
         QStringList out;
-        for (const QAction* a : menu.actions()) {
+        if (!menu)
+            return out;
+        for (const QAction* a : menu->actions()) {
             if (a->isSeparator()) {
                 out << "-";
                 continue;
@@ -82,13 +84,21 @@ protected:
                 item += "|" + a->data().toString();
             out << item + (a->isEnabled() ? "" : " (off)");
         }
+        menu->close();
         return out;
     }
-    static bool Choose(TEditField* f, const char* tag)
+    // Chooses an item of the menu a right click on the field pops up.
+    static void Choose(TEditField* f, const char* tag)
     {
-        QAction item;
-        item.setData(QString::fromLatin1(tag));
-        return f->Event_ContextualMenuAction(&item);
+        testsupport::ChooseItem(testsupport::RightClick(f->viewport(), &mw(), "FieldMenu"), QString::fromLatin1(tag));
+    }
+    // Two clicks: the first moves into the field and selects its text, the second puts the caret.
+    static void PlaceCaret(TEditField* f)
+    {
+        for (int i = 0; i < 2; ++i)
+            QTest::mouseClick(f->viewport(), Qt::LeftButton, {}, QPoint(3, 5));
+        ASSERT_EQ(QApplication::focusWidget(), f);
+        ASSERT_FALSE(f->textCursor().hasSelection());
     }
     static void SelectAll(TEditField* f)
     {
@@ -136,19 +146,25 @@ TEST_F(LockMenu, MenuItemsFollowTheFieldsKind)
     ShowAllKinds();
     MW& m = mw();
     QGuiApplication::clipboard()->setText("clip");
+    const QString window = "Color choice|colorchoice"; // the window's own items come last
     const QStringList clipboard = {"Cut|cut (off)", "Copy|copy (off)", "Paste|paste"};
     const QStringList entry = clipboard
         + QStringList{"-", "Text size  (12 +1)|textsize+", "Text size  (12 -1)|textsize-", "Background color|backolor"};
     const QString increase = "Increase the note's height (%1 +100) pixels|theightsize+";
     const QString decrease = "Decrease the note's height (%1 -100) pixels|theightsize-";
-    EXPECT_EQ(Menu(m.SubjectTitle), clipboard);
-    EXPECT_EQ(Menu(m.nEFUrl[0]), entry);
-    EXPECT_EQ(Menu(m.nEFPswId[0]), entry);
-    EXPECT_EQ(Menu(m.nEFNote[0]), entry + (QStringList{increase.arg(300), decrease.arg(300)}));
+    const auto menuWithCaret = [](TEditField* f) {
+        PlaceCaret(f);
+        return Menu(f);
+    };
+    EXPECT_EQ(menuWithCaret(m.SubjectTitle), clipboard + QStringList{window});
+    EXPECT_EQ(menuWithCaret(m.nEFUrl[0]), entry + QStringList{window});
+    EXPECT_EQ(menuWithCaret(m.nEFPswId[0]), entry + QStringList{window});
+    EXPECT_EQ(menuWithCaret(m.nEFNote[0]), entry + (QStringList{increase.arg(300), decrease.arg(300), window}));
     m.NoteHeight = 100;
-    EXPECT_EQ(Menu(m.nEFNote[0]), entry + (QStringList{increase.arg(100)}));
+    EXPECT_EQ(Menu(m.nEFNote[0]), entry + (QStringList{increase.arg(100), window}));
 
-    SelectAll(m.nEFUrl[0]);
+    // A right click moving into a field selects its text: Cut and Copy are offered.
+    ASSERT_NE(QApplication::focusWidget(), m.nEFUrl[0]);
     EXPECT_EQ(Menu(m.nEFUrl[0]).mid(0, 2), (QStringList{"Cut|cut", "Copy|copy"}));
     QGuiApplication::clipboard()->clear();
     EXPECT_EQ(Menu(m.nEFUrl[0]).value(2), "Paste|paste (off)");
@@ -162,12 +178,35 @@ TEST_F(LockMenu, LockedMenuOffersCopyAndRefusesIt)
     m.BBLockUnlock->click();
     TEditField* note = m.nEFNote[0];
     SelectAll(note);
-    EXPECT_EQ(Menu(note), (QStringList{"Your data are locked.", "-", "Copy|copy"}));
+    EXPECT_EQ(Menu(note), (QStringList{"Your data are locked.", "-", "Copy|copy", "Color choice|colorchoice"}));
     QGuiApplication::clipboard()->setText("before");
     testModal().AnswerMsgBox();
-    EXPECT_TRUE(Choose(note, "copy"));
+    Choose(note, "copy");
     ExpectLockRefusal();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+}
+
+// Under the lock a field's menu refuses every choice, the window's colour items too.
+TEST_F(LockMenu, LockedFieldMenuRefusesTheWindowsItemsToo)
+{
+    ShowAllKinds();
+    MW& m = mw();
+    m.WinHasBackColor = true;
+    m.WindowColor = QColor(0x40, 0x1D, 0x00);
+    m.StatisticsColor = QColor(0xBF, 0xE2, 0xFF);
+    m.BBLockUnlock->click();
+    for (TEditField* field : {m.SubjectTitle, m.nEFNote[0], m.nEFUrl[0]})
+        for (const char* tag : {"windowcolor", "statcolor", "copy"}) {
+            SCOPED_TRACE(field->objectName().toStdString() + " " + tag);
+            testSound().Played.clear();
+            testModal().ClearPrompts();
+            testModal().AnswerMsgBox();
+            Choose(field, tag);
+            ExpectLockRefusal();
+            EXPECT_TRUE(testModal().PromptsOf(ScriptedModal::Kind::Color).isEmpty());
+        }
+    EXPECT_EQ(m.WindowColor, QColor(0x40, 0x1D, 0x00));
+    EXPECT_EQ(m.StatisticsColor, QColor(0xBF, 0xE2, 0xFF));
 }
 
 TEST_F(LockMenu, CutEmptiesTheFieldAsAnEdit)
@@ -176,7 +215,7 @@ TEST_F(LockMenu, CutEmptiesTheFieldAsAnEdit)
     MW& m = mw();
     TEditField* url = m.nEFUrl[0];
     SelectAll(url);
-    EXPECT_FALSE(Choose(url, "cut"));
+    Choose(url, "cut");
     EXPECT_EQ(url->Text(), "");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "http://a.org");
     EXPECT_TRUE(m.NoteHasChanged);
@@ -205,6 +244,7 @@ TEST_F(LockMenu, TextSizeAndNoteHeightItems)
 TEST_F(LockMenu, ChosenColourRecoloursEveryNote)
 {
     Show({"a", "b"}, {}, {}, {});
+    Activate();
     MW& m = mw();
     const QColor before = TamsaNotes::ColorNote;
     testModal().AnswerColor(std::nullopt);

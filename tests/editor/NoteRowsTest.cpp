@@ -123,7 +123,7 @@ TEST_F(NoteRows, Geometry)
     // Title at the top; the first band 2 x Spacing below it, and RecordTop lower still in a
     // showing than where a scroll places it.
     EXPECT_EQ(m.SubjectTitle->geometry(), QRect(x + 3, 3, 352, 32));
-    EXPECT_EQ(m.SubjectTitle->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(m.SubjectTitle->Alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     const int t = 32 + 6 + 3;
     EXPECT_EQ(m.nEFNote[0]->geometry(), QRect(x + 3, t + 3, 352, 300));
     EXPECT_EQ(m.nBBPNote[0]->pos(), QPoint(x + 358, t + 143));

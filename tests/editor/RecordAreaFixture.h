@@ -10,6 +10,7 @@
 
 #include <QPair>
 #include <QStringList>
+#include <QTest>
 #include <gtest/gtest.h>
 
 // The main window showing one record with these rows; pairs are (value, partner): document
@@ -73,6 +74,14 @@ protected:
     }
 
     static TRecord& Shown() { return mw().MyRecord[mw().CurrentRecordIndex]; }
+
+    // The main window becomes the active window, where clicks give the focus and keys go.
+    static void Activate()
+    {
+        MW& m = mw();
+        m.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    }
 
     // Index = position + 1 on every control of every row of one kind, all lists as long as
     // the row count; the first minus never shows.

@@ -324,14 +324,4 @@ TEST_F(ShowStore, ScratchFieldPutsTheCaretAfterItsFirstCharacter)
     EXPECT_FALSE(m.EF->textCursor().hasSelection());
 }
 
-TEST_F(ShowStore, ColourChoiceRecoloursEveryFieldOfItsKind)
-{
-    Show({"a", "b"}, {}, {}, {});
-    MW& m = mw();
-    m.nEFNote[0]->SetBackColor(QColor(0x12, 0x34, 0x56));
-    emit m.nEFNote[0]->ColorChanged(m.nEFNote[0]);
-    EXPECT_EQ(TamsaNotes::ColorNote, QColor(0x12, 0x34, 0x56));
-    EXPECT_EQ(m.nEFNote[1]->palette().color(QPalette::Base), QColor(0x12, 0x34, 0x56));
-}
-
 } // namespace

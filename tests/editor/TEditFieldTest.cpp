@@ -8,7 +8,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextCursor>
 
 namespace {
@@ -224,17 +226,28 @@ TEST_F(TEditFieldTest, SetAppliesTheLookOfItsKind)
     }
 }
 
-// A new text keeps the field's alignment, whether set as the editor's first text or shown.
+// A new text keeps the field's alignment, whether set as the editor's first text or shown,
+// and undo does not take it away.
 TEST_F(TEditFieldTest, NewTextKeepsTheAlignment)
 {
     TEditField* f = Make(kSubject, false, QStringLiteral("topic"));
+    // The alignment every line is laid out with.
+    const auto drawn = [f] {
+        QList<Qt::Alignment> out;
+        for (QTextBlock b = f->document()->begin(); b.isValid(); b = b.next()) {
+            f->document()->documentLayout()->blockBoundingRect(b);
+            out << (b.layout()->textOption().alignment() & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute);
+        }
+        return out;
+    };
     for (Qt::Alignment a : {Qt::AlignHCenter, Qt::AlignRight, Qt::AlignLeft}) {
-        f->setAlignment(a);
+        f->SetAlignment(a);
         f->Set(QStringLiteral("set"));
-        EXPECT_EQ(f->alignment() & Qt::AlignHorizontal_Mask, a);
+        EXPECT_EQ(drawn(), QList<Qt::Alignment>{a});
         f->SetText(QStringLiteral("shown\nand more"));
-        EXPECT_EQ(f->document()->lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, a);
-        EXPECT_EQ(f->alignment() & Qt::AlignHorizontal_Mask, a);
+        EXPECT_EQ(drawn(), (QList<Qt::Alignment>{a, a}));
+        f->undo();
+        EXPECT_EQ(drawn(), (QList<Qt::Alignment>{a, a}));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/Colors.h"
 #include "mainwindow/MW.h"
 #include "records/NotebookTestSupport.h"
+#include "support/ContextMenus.h"
 #include "support/TempHome.h"
 
 #include <QApplication>
@@ -77,33 +78,17 @@ inline void moveOverWindow(MW& w)
 // The contextual menu that a right click on a widget pops up.
 inline QMenu* contextMenuOver(QWidget* target, const char* menuName)
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // menus closed before
-    const QPoint at(5, 5);
-    QContextMenuEvent e(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
-    QApplication::sendEvent(target, &e);
-    return mw().findChild<QMenu*>(QString::fromLatin1(menuName));
+    return testsupport::ContextMenuOver(target, &mw(), menuName);
 }
 
-// An item of a menu or of its submenus by its tag.
 inline QAction* itemTagged(QMenu* menu, const QString& tag)
 {
-    for (QAction* a : menu->actions()) {
-        if (a->data().toString() == tag)
-            return a;
-        if (a->menu())
-            if (QAction* found = itemTagged(a->menu(), tag))
-                return found;
-    }
-    return nullptr;
+    return testsupport::ItemTagged(menu, tag);
 }
 
-// Chooses an item of the window's menu, as the user would.
 inline void choose(QMenu* menu, const QString& tag)
 {
-    QAction* a = itemTagged(menu, tag);
-    ASSERT_TRUE(a) << tag.toStdString();
-    a->trigger();
-    menu->close();
+    testsupport::ChooseItem(menu, tag);
 }
 
 } // namespace mwtest

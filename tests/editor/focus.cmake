@@ -1,0 +1,1 @@
+zeph_add_test(test_fieldfocus GUI editor/FieldFocusTest.cpp)
