@@ -104,6 +104,7 @@ qint32 AddInRecents(const FolderItem& f, qint32 mode)
     bool rebuild = false;
     if (mode == 1 && NoEntryInNotebookExists(path, row)) {
         addRow(w.LBNotebook, name, path, NbrOfLoadedNotebooks);
+        RefreshCount();
         rebuild = true;
     }
     if (NoEntryInLBRecentsExists(path, row)) {

@@ -110,6 +110,7 @@ TEST_F(NotebookList, AddInRecentsKeepsOneSortedRowPerPathInBothLists)
     EXPECT_EQ(notebookRows(), (QStringList{paths[1], paths[2], paths[0]}));
     EXPECT_EQ(ModMenuRecents::NbrOfLoadedNotebooks, 3);
     EXPECT_EQ(ModMenuRecents::NbrRecents, 3);
+    EXPECT_EQ(mw().STNbrTheme->text(), "3 Notebooks");
     // A new row carries no mark.
     EXPECT_FALSE(list->topLevelItem(0)->data(1, Qt::UserRole).isValid());
 
