@@ -386,24 +386,25 @@ bool App::RunMenuHandler(const QString& itemName)
     return false;
 }
 
-void App::ReadThisFile(const std::optional<FolderItem>& item)
+bool App::ReadThisFile(const std::optional<FolderItem>& item)
 {
     TamsaNotes::ImmediatStop = false;
     if (!TamsaNotes::Merge && !mw().SaveIfChanged())
-        return;
+        return false;
     if (!item)
-        return;
+        return false;
     if (!item->Exists()) {
         ModMenuRecents::DeleteNoteBook(*item);
         WritePreferences();
         modal().MsgBox(TamsaBasic::StrFileNotFound + QStringLiteral(" (") + item->DisplayName() + QStringLiteral(")."));
-        return;
+        return false;
     }
     mw().ReadBinData(*item);
     if (TamsaNotes::ImmediatStop)
         QCoreApplication::exit(0);
     else if (mw().OpenAnother)
         mw().OpenAnotherFile();
+    return true;
 }
 
 void App::GetNetworkInterface()

@@ -106,7 +106,9 @@ public:
     void SetBgkPicture(const QPixmap* picture, QWidget* window);
     void SetEncoding();
     void DoPrefs();
-    void ReadThisFile(const std::optional<FolderItem>& item);
+    // False when it stopped before the reader: at the save question, without a file reference,
+    // or on a missing file.
+    bool ReadThisFile(const std::optional<FolderItem>& item);
     void DoPrint();
     void GetNetworkInterface();
     bool DoClose();

@@ -196,12 +196,18 @@ QAction* MainMenuBar::InsertItem(const QString& menuName, int position, const QS
 
 void MainMenuBar::RemoveItem(const QString& name)
 {
+    if (QAction* a = TakeItem(name))
+        a->deleteLater();
+}
+
+QAction* MainMenuBar::TakeItem(const QString& name)
+{
     QAction* a = m_items.take(name);
-    if (!a)
-        return;
-    for (QMenu* menu : std::as_const(m_menus))
-        menu->removeAction(a);
-    a->deleteLater();
+    if (a) {
+        for (QMenu* menu : std::as_const(m_menus))
+            menu->removeAction(a);
+    }
+    return a;
 }
 
 QAction* MainMenuBar::Item(const QString& name) const

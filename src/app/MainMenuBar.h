@@ -35,6 +35,8 @@ public:
     QAction* InsertItem(const QString& menuName, int position, const QString& name, const QString& caption,
                         const QString& shortcut = QString());
     void RemoveItem(const QString& name);
+    // Takes an item out of its menu and forgets its name; the caller keeps it.
+    QAction* TakeItem(const QString& name);
 
 private:
     QMenu* AddMenu(const QString& name, const QString& caption);

@@ -12,7 +12,6 @@
 #include "texts/EditorTexts.h"
 #include "texts/TamsaNotesTexts.h"
 
-#include <QCollator>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -21,7 +20,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -50,20 +48,6 @@ QTreeWidgetItem* makeRow(const QString& tickText, const QString& subject, qint32
     row->setCheckState(0, Qt::Unchecked);
     row->setData(1, kTagRole, tag);
     return row;
-}
-
-// One collator for the whole sort: each text is keyed once.
-void sortRows(QList<QTreeWidgetItem*>& rows, int column)
-{
-    QCollator collator;
-    std::vector<std::pair<QCollatorSortKey, QTreeWidgetItem*>> keyed;
-    keyed.reserve(size_t(rows.size()));
-    for (QTreeWidgetItem* r : std::as_const(rows))
-        keyed.emplace_back(collator.sortKey(r->text(column)), r);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        rows[i] = keyed[size_t(i)].second;
 }
 
 } // namespace
@@ -182,7 +166,7 @@ void TListBox::Fill(const QList<TRecord>& records)
     rows.reserve(records.size());
     for (qsizetype i = 0; i < records.size(); ++i)
         rows.append(makeRow(QStringLiteral(" "), records[i].Subject.StrOriginal(), qint32(i)));
-    sortRows(rows, DefaultSortColum);
+    SortRows(rows, DefaultSortColum);
     addTopLevelItems(rows);
     header()->setSortIndicator(DefaultSortColum, Qt::AscendingOrder);
 }
@@ -207,21 +191,7 @@ void TListBox::SortNow()
 void TListBox::SortBy(qint32 column)
 {
     header()->setSortIndicator(column, Qt::AscendingOrder);
-    QCollator collator;
-    bool sorted = true;
-    for (qint32 row = 1; row < ListCount() && sorted; ++row)
-        sorted = collator.compare(topLevelItem(row - 1)->text(column), topLevelItem(row)->text(column)) <= 0;
-    if (sorted)
-        return; // a stable sort would leave every row in place
-    QTreeWidgetItem* current = currentItem();
-    const QList<QTreeWidgetItem*> selected = selectedItems();
-    QList<QTreeWidgetItem*> rows = invisibleRootItem()->takeChildren();
-    sortRows(rows, column);
-    addTopLevelItems(rows);
-    if (current)
-        setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
-    for (QTreeWidgetItem* r : selected)
-        r->setSelected(true);
+    SortListRows(this, column);
 }
 
 qint32 TListBox::FindRowFromTag(qint32 index) const

@@ -3,10 +3,14 @@
 #include "app/Guard.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QHeaderView>
 #include <QIcon>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTreeWidget>
+#include <algorithm>
+#include <vector>
 
 qint32 ControlIndex(const QWidget* control)
 {
@@ -103,6 +107,58 @@ void SetUpListBox(QTreeWidget* list, int columns, const QString& heading, int ro
         list->setHeaderLabels(heading.split(QLatin1Char('\t')));
     if (rowHeight > 0)
         list->setItemDelegate(new FixedRowHeight(rowHeight, list));
+}
+
+void SortRows(QList<QTreeWidgetItem*>& rows, int column)
+{
+    // One collator for the whole sort: each text is keyed once.
+    QCollator collator;
+    std::vector<std::pair<QCollatorSortKey, QTreeWidgetItem*>> keyed;
+    keyed.reserve(size_t(rows.size()));
+    for (QTreeWidgetItem* r : std::as_const(rows))
+        keyed.emplace_back(collator.sortKey(r->text(column)), r);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        rows[i] = keyed[size_t(i)].second;
+}
+
+void SortListRows(QTreeWidget* list, int column)
+{
+    QCollator collator;
+    bool sorted = true;
+    for (int row = 1; row < list->topLevelItemCount() && sorted; ++row)
+        sorted = collator.compare(list->topLevelItem(row - 1)->text(column), list->topLevelItem(row)->text(column)) <= 0;
+    if (sorted)
+        return; // a stable sort would leave every row in place
+    QTreeWidgetItem* current = list->currentItem();
+    const QList<QTreeWidgetItem*> selected = list->selectedItems();
+    QList<QTreeWidgetItem*> rows = list->invisibleRootItem()->takeChildren();
+    SortRows(rows, column);
+    list->addTopLevelItems(rows);
+    if (current)
+        list->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    for (QTreeWidgetItem* r : selected)
+        r->setSelected(true);
+}
+
+void SelectOnly(QTreeWidget* list, int row)
+{
+    for (int r = 0; r < list->topLevelItemCount(); ++r)
+        list->topLevelItem(r)->setSelected(r == row);
+}
+
+int RowHeight(const QTreeWidget* list)
+{
+    if (const auto* fixed = dynamic_cast<const FixedRowHeight*>(list->itemDelegate()))
+        return fixed->Height();
+    return qMax(1, list->sizeHintForRow(0));
+}
+
+void SetFirstVisibleRow(QTreeWidget* list, int row)
+{
+    list->doItemsLayout();
+    list->verticalScrollBar()->setValue(row);
 }
 
 void SetDesignFont(QWidget* w, const QString& family, int pixelSize, bool bold, bool italic)

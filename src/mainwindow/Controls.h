@@ -7,6 +7,7 @@
 
 class QPixmap;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 // A control's index in its control set: 0 for a row template, position + 1 for a row's
 // control, -1 for a control of no set.
@@ -65,6 +66,7 @@ class FixedRowHeight : public QStyledItemDelegate {
 public:
     FixedRowHeight(int height, QObject* parent) : QStyledItemDelegate(parent), m_height(height) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    int Height() const { return m_height; }
 
 private:
     int m_height;
@@ -74,6 +76,20 @@ private:
 // for none), fixed columns, no hierarchy, single selection, no dragging; rowHeight <= 0 keeps
 // the platform's row height.
 void SetUpListBox(QTreeWidget* list, int columns, const QString& heading, int rowHeight);
+
+// Sorts rows on a column, ascending and stable, in the system's text order.
+void SortRows(QList<QTreeWidgetItem*>& rows, int column);
+// Sorts a list's rows on a column, ascending, in the system's text order; tags, selection and the
+// current row move with their rows.
+void SortListRows(QTreeWidget* list, int column);
+
+// Selects that row of a list and no other (none for -1).
+void SelectOnly(QTreeWidget* list, int row);
+// A list's row height in pixels: its fixed one, else the height of its first row.
+int RowHeight(const QTreeWidget* list);
+// Scrolls a list (scrolling by rows) so that the row is its first visible one, as far as its
+// rows allow; rows just added count.
+void SetFirstVisibleRow(QTreeWidget* list, int row);
 
 // The design's fonts: family "System" is the application font; size 0 keeps the default size.
 // Sizes are in pixels, as the design's points were on its 72 dpi screens.

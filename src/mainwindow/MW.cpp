@@ -75,6 +75,7 @@ MW::MW()
     Layout();
     CreateControls();
     ConnectEditorControls();
+    ConnectNotebookList();
     ConnectWindowEvents();
 }
 

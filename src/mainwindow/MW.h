@@ -21,6 +21,7 @@ class QScrollBar;
 class QAction;
 class QMenu;
 class QMimeData;
+class QPainter;
 class QTextEdit;
 class QTreeWidget;
 class TEditField;
@@ -327,6 +328,8 @@ public:
     void EF_GotFocus(QWidget* sender);
     // Connects the editor's own controls of the window (store button, lock button, EF).
     void ConnectEditorControls();
+    // Binds the notebook list's painting and clicks to the window's handlers.
+    void ConnectNotebookList();
     void OpenANewRecord();
     void CreateANewRecord();
     void FormCreateNewRecord(qint32 i);
@@ -343,7 +346,13 @@ public:
 
     // Notebook list.
     qint32 GetSelectedRow() const;
+    // Marks the row of the notebook just read "loaded" (the others "not loaded"), selects it
+    // alone and scrolls it into view.
     void SelectLoadedNotebook(const FolderItem& f);
+    // Paints the band behind column 0 of even rows (blue while selected); always false.
+    bool LBNotebook_CellBackgroundPaint(QPainter& g, qint32 row, qint32 column);
+    // Opens a clicked row that is not selected yet; always false.
+    bool LBNotebook_CellClick(qint32 row, qint32 column, qint32 x, qint32 y);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

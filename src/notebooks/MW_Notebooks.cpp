@@ -1,21 +1,120 @@
 // The notebook list's operations of the main window.
 #include "mainwindow/MW.h"
 
+#include "app/App.h"
+#include "app/Guard.h"
+#include "mainwindow/Controls.h"
+#include "notebooks/ModMenuRecents.h"
+#include "search/FindDlg.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <QTreeWidget>
+
+namespace {
+
+// Rows of one height; each cell's background goes to the window's handler before the list
+// draws the cell's text. The selection is drawn first, so what the handler paints stays on top.
+class NotebookListDelegate : public FixedRowHeight {
+public:
+    NotebookListDelegate(int height, QObject* parent) : FixedRowHeight(height, parent) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        if (opt.state & QStyle::State_Selected) {
+            painter->fillRect(opt.rect, opt.palette.brush(QPalette::Highlight));
+            opt.state &= ~QStyle::State_Selected;
+            opt.palette.setBrush(QPalette::Text, opt.palette.brush(QPalette::HighlightedText));
+        }
+        painter->save();
+        painter->translate(opt.rect.topLeft());
+        painter->setClipRect(QRect(QPoint(0, 0), opt.rect.size()));
+        guarded([&] { mw().LBNotebook_CellBackgroundPaint(*painter, index.row(), index.column()); });
+        painter->restore();
+        FixedRowHeight::paint(painter, opt, index);
+    }
+};
+
+// Mouse events that the list would turn into a selection of its own.
+class NotebookListMouse : public QObject {
+public:
+    explicit NotebookListMouse(QTreeWidget* list) : QObject(list), m_list(list) { list->viewport()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const auto* m = static_cast<QMouseEvent*>(e);
+            // A contextual click neither selects nor opens a row.
+            if (m->button() != Qt::LeftButton)
+                return true;
+            const QPoint at = m->position().toPoint();
+            const QModelIndex cell = m_list->indexAt(at);
+            guarded([&] { mw().LBNotebook_CellClick(cell.isValid() ? cell.row() : -1, cell.column(), at.x(), at.y()); });
+            return true;
+        }
+        case QEvent::MouseButtonRelease:
+            return true;
+        case QEvent::MouseMove:
+            return static_cast<QMouseEvent*>(e)->buttons() != Qt::NoButton;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QTreeWidget* m_list;
+};
+
+} // namespace
+
+void MW::ConnectNotebookList()
+{
+    const int height = RowHeight(LBNotebook);
+    delete LBNotebook->itemDelegate();
+    LBNotebook->setItemDelegate(new NotebookListDelegate(height, LBNotebook));
+    LBNotebook->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    LBNotebook->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    new NotebookListMouse(LBNotebook);
+}
+
+bool MW::LBNotebook_CellBackgroundPaint(QPainter& g, qint32 row, qint32 column)
+{
+    if (row % 2 == 0 && column == 0) {
+        QTreeWidgetItem* item = LBNotebook->topLevelItem(row);
+        const QColor colour = item && item->isSelected() ? QColor(0, 0, 255) : QColor(0xFC, 0xDA, 0xB4);
+        g.fillRect(QRect(0, 0, 200, RowHeight(LBNotebook)), colour);
+    }
+    return false;
+}
+
+bool MW::LBNotebook_CellClick(qint32 row, qint32, qint32, qint32)
+{
+    windowSearchResults().hide();
+    if (row < 0 || row >= LBNotebook->topLevelItemCount())
+        return false;
+    QTreeWidgetItem* clicked = LBNotebook->topLevelItem(row);
+    if (clicked->isSelected())
+        return false;
+    const qint32 former = GetSelectedRow();
+    const QString formerPath = former >= 0 ? LBNotebook->topLevelItem(former)->text(1) : QString();
+    SelectOnly(LBNotebook, row);
+    const auto file = FolderItem::FromPath(clicked->text(1));
+    // Stopped before reading (the save question, a missing file): the former selection comes
+    // back, so the row can be clicked again.
+    if (file && !app().ReadThisFile(file))
+        SelectOnly(LBNotebook, ModMenuRecents::RowOfPath(formerPath));
+    return false;
+}
 
 void MW::SelectLoadedNotebook(const FolderItem& f)
 {
-    QString name = f.Name();
-    name.chop(4);
-    QTreeWidgetItem* last = nullptr;
-    for (int i = 0; i < LBNotebook->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* row = LBNotebook->topLevelItem(i);
-        const bool loaded = row->text(0) == name;
-        row->setData(1, Qt::UserRole, loaded ? QStringLiteral("loaded") : QStringLiteral("not loaded"));
-        row->setSelected(loaded);
-        if (loaded)
-            last = row;
-    }
-    if (last)
-        LBNotebook->scrollToItem(last);
+    // The row is the file's path: two notebooks of one name in two folders are two rows.
+    const qint32 found = ModMenuRecents::MarkLoaded(f.AbsolutePath());
+    SelectOnly(LBNotebook, found);
+    const qint32 visible = qint32(double(LBNotebook->height()) / RowHeight(LBNotebook) - 1.0);
+    SetFirstVisibleRow(LBNotebook, found < visible ? 0 : qMax(found - visible, 0));
 }

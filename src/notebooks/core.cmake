@@ -1,1 +1,1 @@
-target_sources(zeph_core PRIVATE notebooks/TCollection.h)
+target_sources(zeph_core PRIVATE notebooks/TCollection.h notebooks/TCollection.cpp)

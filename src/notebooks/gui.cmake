@@ -1,4 +1,5 @@
 target_sources(zeph_gui PRIVATE
   notebooks/NotebookWindows.h notebooks/NotebookWindows.cpp
   notebooks/ModMenuRecents.h notebooks/ModMenuRecents.cpp notebooks/MW_Notebooks.cpp
+  notebooks/Collections.h notebooks/Collections.cpp
   notebooks/WRecents.h notebooks/WRecents.cpp notebooks/WInformations.h notebooks/WInformations.cpp)

@@ -181,7 +181,7 @@ void ShowFileName()
     mw().STFileName->setToolTip(mw().CurrentFileAbsolutePath);
 }
 
-// A file just written is the open notebook's file, unchanged.
+// A file just written is the open notebook's file, unchanged, and its row the loaded one.
 void TakeWrittenFile(const FolderItem& file)
 {
     MW& w = mw();
@@ -198,21 +198,14 @@ void TakeWrittenFile(const FolderItem& file)
     ShowSaveCommands();
     w.SetBBAddData(!w.SaisieLocked);
     ModMenuRecents::AddInRecents(file, 1);
-}
-
-// The current collection; one is made when there is none yet.
-TCollection& CurrentCollection()
-{
-    if (TamsaNotes::ACollection.isEmpty())
-        TamsaNotes::ACollection.append(TCollection{TamsaNotes::CollectIon_Name});
-    return TamsaNotes::ACollection[0];
+    ModMenuRecents::MarkLoaded(file.AbsolutePath());
 }
 
 // The notebook just read or created is the collection's last one and one of its notebooks.
 void NoteInCollection(const QString& path)
 {
     TamsaNotes::LastReadedFile = path;
-    TCollection& c = CurrentCollection();
+    TCollection& c = TamsaNotes::CurrentCollection();
     c.LastReadedFile = path;
     if (!c.filePath.contains(path))
         c.filePath.append(path);
@@ -335,7 +328,8 @@ bool MW::SaveAsBin()
     if (!file)
         return false;
     const bool written = SaveBinData(*file);
-    ModMenuRecents::SelectEntryInLBNotebook(*file);
+    if (written)
+        ModMenuRecents::SelectEntryInLBNotebook(*file);
     return written;
 }
 
@@ -349,7 +343,7 @@ void MW::OpenBin()
     if (!file)
         return;
     ReadBinData(*file);
-    if (!TamsaNotes::Merge)
+    if (fileRead && !TamsaNotes::Merge)
         ModMenuRecents::SelectEntryInLBNotebook(*file);
     if (OpenAnother)
         OpenAnotherFile();
@@ -492,7 +486,7 @@ void MW::ReadBinData(const FolderItem& target)
         NoteInCollection(path);
         SelectLoadedNotebook(f);
         if (how == Unlocked::Remembered)
-            ModMenuRecents::NbrOfLoadedNotebooks = qint32(CurrentCollection().filePath.size());
+            ModMenuRecents::NbrOfLoadedNotebooks = qint32(TamsaNotes::CurrentCollection().filePath.size());
         app().WritePreferences();
         CheckCrypt();
     }
@@ -529,12 +523,8 @@ void MW::ReadBinData(const FolderItem& target)
     SetMenuVisible(QStringLiteral("MenuMerge"), !MyRecord.isEmpty() && !SaisieLocked);
     SetMenuVisible(QStringLiteral("MenuPrint"), false);
     LB1->setFocus(Qt::OtherFocusReason);
-    if (merging) {
-        for (int i = 0; i < LBNotebook->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* row = LBNotebook->topLevelItem(i);
-            row->setSelected(row->text(1) == CurrentFileAbsolutePath);
-        }
-    }
+    if (merging)
+        SelectOnly(LBNotebook, ModMenuRecents::RowOfPath(CurrentFileAbsolutePath));
 }
 
 void MW::DoInitDataSet(bool newNotebook)

@@ -28,6 +28,11 @@ inline QString StrRecentFilesLost = QStringLiteral("You really want to delete th
 inline QString StrShouldBeLoaded = QStringLiteral("The notebook @ should be loaded.");
 inline QString StrYouShouldSelect = QStringLiteral("You should select a notebook before making a merge");
 inline QString StrMergeOrLoad = QStringLiteral("Do you wish to merge with the notebook @ ?\nIf no, you simply simply load it.");
+// The notebook-count label: "3 Notebooks".
+inline QString NotebookCountText(qsizetype n)
+{
+    return QString::number(n) + QLatin1Char(' ') + StrBlocNote;
+}
 
 // Notebook files, passwords and quitting.
 inline QString StrInitFileName = QStringLiteral("Untitled");

@@ -85,7 +85,7 @@ void SetLangageNotes()
     if (CollectIon_Name.isEmpty() || CollectIon_Name == u"Collection_No_Title"
         || CollectIon_Name == u"Collection_Sans_Titre")
         CollectIon_Name = DefaultCollection_Name;
-    w.STNbrTheme->setText(QString::number(w.LBNotebook->topLevelItemCount()) + QLatin1Char(' ') + StrBlocNote);
+    w.STNbrTheme->setText(NotebookCountText(w.LBNotebook->topLevelItemCount()));
     w.LabelCollectionName->setText(CollectIon_Name);
 }
 

@@ -65,7 +65,7 @@ TEST_F(Documents, MissingNotebookLeavesTheList)
     writeNotebook(kept, {"K"});
     mw().ReadBinData(item(gone));
     mw().ReadBinData(item(kept));
-    ASSERT_EQ(notebookRows(), (QStringList{gone, kept}));
+    ASSERT_EQ(notebookRows(), (QStringList{kept, gone}));
     QFile::remove(gone);
     ModMenuRecents::IndexDefaultRecent = 0;
 

@@ -22,6 +22,8 @@ public:
 
     // Script the next answers.
     void AnswerMsgBox(int result = Modal::Ok);
+    // The same, first running a check while the box is up.
+    void AnswerMsgBox(int result, std::function<void()> whileAsked);
     void AnswerDialog(DialogButton button);
     void AnswerOpenFile(std::optional<QString> path);
     void AnswerSaveFile(std::optional<QString> path);

@@ -24,6 +24,13 @@ void ScriptedModal::AnswerMsgBox(int result)
     m_script.push_back({Kind::MsgBox, result});
 }
 
+void ScriptedModal::AnswerMsgBox(int result, std::function<void()> whileAsked)
+{
+    Answer a{Kind::MsgBox, result};
+    a.action = [whileAsked = std::move(whileAsked)](QWidget*) { whileAsked(); };
+    m_script.push_back(a);
+}
+
 void ScriptedModal::AnswerDialog(DialogButton button)
 {
     Answer a{Kind::Dialog};
@@ -102,6 +109,8 @@ int ScriptedModal::MsgBox(const QString& text, int style, const QString& title)
 {
     m_prompts.append({Kind::MsgBox, text, style, title});
     const auto a = Take(Kind::MsgBox, text);
+    if (a && a->action)
+        a->action(nullptr);
     return a ? a->result : Modal::Cancel;
 }
 
