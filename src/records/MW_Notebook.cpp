@@ -463,6 +463,7 @@ void MW::ReadBinData(const FolderItem& target)
     if (!merging) {
         MyRecord.swap(data.MyRecord);
         Marker = data.Marker;
+        ForgetSearchResults();
     }
     LastUpdateMark = data.LastUpdateMark;
 
@@ -689,6 +690,7 @@ void MW::InitData()
 {
     CurrentRecordIndex = 0;
     MyRecord.clear();
+    ForgetSearchResults();
     EmptyFieldLists();
     FormCreateNewRecord(0);
     RecordFromList = false;
