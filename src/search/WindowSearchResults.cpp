@@ -177,7 +177,11 @@ bool WindowSearchResults::event(QEvent* e)
 void WindowSearchResults::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
-    guarded([this] { Event_Resized(); });
+    // The user's resizes arrive step by step from the window system; the program's own at once.
+    if (e->spontaneous())
+        guarded([this] { Event_Resizing(); });
+    else
+        guarded([this] { Event_Resized(); });
 }
 
 void WindowSearchResults::changeEvent(QEvent* e)
