@@ -49,6 +49,26 @@ void BM_FillAndShowFirst(benchmark::State& state)
 }
 BENCHMARK(BM_FillAndShowFirst)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// A search that finds every record: the hits listed in the results window, sorted by
+// subject and the first selected, and the first shown in the main window.
+void BM_SearchEveryRecord(benchmark::State& state)
+{
+    MW& m = mw();
+    m.show();
+    m.MyRecord.clear();
+    for (int i = 0; i < state.range(0); ++i)
+        m.MyRecord.append(record(i));
+    m.LB1->DefaultSortColum = 1;
+    m.LB1->Fill(m.MyRecord);
+    const QList<bool> all {true, true, true, true};
+    for (auto _ : state) {
+        m.DoSearch(QStringLiteral("second note"), all);
+        QCoreApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SearchEveryRecord)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

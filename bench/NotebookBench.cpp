@@ -8,6 +8,8 @@
 #include "records/CryptModule.h"
 #include "records/NotebookFile.h"
 
+#include "RealisticNotebook.h"
+
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -19,28 +21,10 @@
 
 namespace {
 
-const QString kPassword = QStringLiteral("a reasonably long password");
-const QString kMark = QStringLiteral("12/03/2009 18:04:11");
-std::string selfPath;
+using namespace benchdata;
 
-// Subject, two notes, one document, one URL, two passwords.
-TRecord realisticRecord(int i)
-{
-    TRecord r;
-    const QString n = QString::number(i);
-    r.DateCreation.Set(kMark);
-    r.DateModification.Set(kMark);
-    r.Subject.Set(QStringLiteral("Bank account ") + n);
-    r.Notes = {TCryptedString(QStringLiteral("Agence: rue de la R\u00e9publique, Paris ") + n),
-               TCryptedString(QStringLiteral("Conseiller: Mme Lef\u00e8vre\nT\u00e9l. 01 23 45 67 89\nOpen 9-17, closed on Mondays."))};
-    r.Docs = {TCryptedString(QStringLiteral("Statement ") + n)};
-    r.DocsPath = {TCryptedString(QStringLiteral("/home/ann/Documents/bank/statements/2010-") + n + QStringLiteral(".pdf"))};
-    r.UrlsId = {TCryptedString(QStringLiteral("Site"))};
-    r.Urls = {TCryptedString(QStringLiteral("https://www.example.org/banque/login?id=") + n)};
-    r.PswsId = {TCryptedString(QStringLiteral("Card")), TCryptedString(QStringLiteral("Online"))};
-    r.Psws = {TCryptedString(QStringLiteral("4711")), TCryptedString(QStringLiteral("S\u00e9same@") + n)};
-    return r;
-}
+const QString kPassword = QStringLiteral("a reasonably long password");
+std::string selfPath;
 
 void setUp()
 {
@@ -55,15 +39,6 @@ void setUp()
     (void)ready;
 }
 
-NotebookData notebook(int records)
-{
-    NotebookData d;
-    d.MyRecord.reserve(records);
-    for (int i = 0; i < records; ++i)
-        d.MyRecord.append(realisticRecord(i));
-    return d;
-}
-
 QByteArray fileBytes(int records, bool crypted)
 {
     NotebookData d = notebook(records);
@@ -72,27 +47,10 @@ QByteArray fileBytes(int records, bool crypted)
     return out.Data();
 }
 
-template <typename F>
-void forEachCell(const NotebookData& d, F f)
-{
-    for (const TRecord& r : d.MyRecord) {
-        f(r.DateCreation);
-        f(r.DateModification);
-        f(r.Subject);
-        for (const QList<TCryptedString>* list : {&r.Notes, &r.Docs, &r.DocsPath, &r.UrlsId, &r.Urls, &r.PswsId, &r.Psws})
-            for (const TCryptedString& c : *list)
-                f(c);
-    }
-}
-
 // The notebook as a read gives it.
 NotebookData readBack(int records, bool crypted)
 {
-    const QByteArray bytes = fileBytes(records, crypted);
-    NotebookData d;
-    BinaryStream in(bytes);
-    TamsaNotes::ReadNotebook(in, d, kPassword);
-    return d;
+    return benchdata::readBack(records, crypted, kPassword);
 }
 
 qint64 textBytes(const NotebookData& d)

@@ -459,6 +459,7 @@ void TListBox::DoRemove(qint32 index)
     if (index < 0 || index >= m.MyRecord.size())
         throw OutOfBoundsException();
     m.MyRecord.removeAt(index);
+    m.ForgetSearchResults();
     delete topLevelItem(ActiveRowForCM);
     Fill(m.MyRecord);
     if (m.MyRecord.isEmpty()) {

@@ -343,6 +343,15 @@ public:
 
     // Search.
     void DoToolFind();
+    // Looks for the text in the parts of every record that the scope flags tick (subject,
+    // notes, documents, URLs); lists the records found and shows the first, or says none.
+    void DoSearch(const QString& text, const QList<bool>& scope);
+    // Shows a record found, as a click in the records list would; sortList: the list is
+    // sorted and scrolled to it, otherwise it stays as it is.
+    void ShowFoundRecord(qint32 index, bool sortList);
+    // The records were replaced or some removed: the results, which name records by index,
+    // are hidden and emptied.
+    void ForgetSearchResults();
 
     // Notebook list.
     qint32 GetSelectedRow() const;

@@ -457,6 +457,7 @@ void MW::ReadBinData(const FolderItem& target)
     if (!merging) {
         MyRecord.swap(data.MyRecord);
         Marker = data.Marker;
+        ForgetSearchResults();
     }
     LastUpdateMark = data.LastUpdateMark;
 
@@ -679,6 +680,7 @@ void MW::InitData()
 {
     CurrentRecordIndex = 0;
     MyRecord.clear();
+    ForgetSearchResults();
     EmptyFieldLists();
     FormCreateNewRecord(0);
     RecordFromList = false;

@@ -1,15 +1,121 @@
 #include "search/FindDlg.h"
 
+#include "app/Guard.h"
 #include "app/TamsaBasic.h"
+#include "mainwindow/Controls.h"
+#include "texts/TamsaBasicTexts.h"
 #include "texts/TextTable.h"
 
-#include <QLabel>
+#include <QCheckBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 FindDlg::FindDlg()
 {
     setObjectName(QStringLiteral("FindDlg"));
+    // No close box: the dialog ends only through OK and Cancel.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(QStringLiteral("Find"));
+    setModal(true);
     setFixedSize(300, 270);
+
+    const auto tenPoint = [](QWidget* w) { SetDesignFont(w, QStringLiteral("System"), 10); };
+    STToFind = NamedControl<Label>(this, "STToFind", {100, 14, 100, 20});
+    STToFind->setAlignment(Qt::AlignCenter);
+    tenPoint(STToFind);
+    EFStringToFind = NamedControl<QLineEdit>(this, "EFStringToFind", {20, 38, 260, 22});
+    const auto box = [&](const char* name, int top) {
+        auto* b = NamedControl<QCheckBox>(this, name, {100, top, 100, 20});
+        tenPoint(b);
+        return b;
+    };
+    CBInSubject = box("CBInSubject", 72);
+    CBInNote = box("CBInNote", 104);
+    CBIndoc = box("CBIndoc", 136);
+    CBInUrl = box("CBInUrl", 168);
+    const auto radio = [&](const char* name, QRect place, void (FindDlg::*action)()) {
+        auto* r = NamedControl<QRadioButton>(this, name, place);
+        tenPoint(r);
+        connect(r, &QRadioButton::toggled, this, [this, action] { guarded([&] { (this->*action)(); }); });
+        return r;
+    };
+    RBInAll = radio("RBInAll", {20, 200, 123, 20}, &FindDlg::RBInAll_Action);
+    RBInNone = radio("RBInNone", {155, 200, 125, 20}, &FindDlg::RBInNone_Action);
+    const auto button = [&](const char* name, int left, void (FindDlg::*action)()) {
+        auto* b = NamedControl<QPushButton>(this, name, {left, 230, 80, 20});
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, action] { guarded([&] { (this->*action)(); }); });
+        return b;
+    };
+    PBOk = button("PBOk", 20, &FindDlg::PBOk_Action);
+    PBOk->setDefault(true);
+    PBCancel = button("PBCancel", 200, &FindDlg::PBCancel_Action);
+
+    QWidget::setTabOrder(PBOk, PBCancel);
+    QWidget::setTabOrder(PBCancel, EFStringToFind);
+    QWidget* previous = EFStringToFind;
+    for (QWidget* w : {static_cast<QWidget*>(CBInSubject), static_cast<QWidget*>(CBInNote), static_cast<QWidget*>(CBIndoc),
+                       static_cast<QWidget*>(CBInUrl), static_cast<QWidget*>(RBInAll), static_cast<QWidget*>(RBInNone)}) {
+        QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+    setVisible(false);
+}
+
+void FindDlg::PBOk_Action()
+{
+    IsOk = false;
+    if (!EFStringToFind->text().isEmpty())
+        for (QCheckBox* b : {CBInSubject, CBInNote, CBIndoc, CBInUrl})
+            if (b->isChecked()) {
+                IsOk = true;
+                break;
+            }
+    hide();
+}
+
+void FindDlg::PBCancel_Action()
+{
+    IsOk = false;
+    hide();
+}
+
+void FindDlg::RBInAll_Action()
+{
+    if (!RBInAll->isChecked())
+        return;
+    for (QCheckBox* b : {CBInSubject, CBInNote, CBIndoc, CBInUrl})
+        b->setChecked(true);
+}
+
+void FindDlg::RBInNone_Action()
+{
+    const bool subjectOnly = RBInNone->isChecked();
+    CBInSubject->setChecked(true);
+    for (QCheckBox* b : {CBInNote, CBIndoc, CBInUrl})
+        b->setChecked(!subjectOnly);
+}
+
+void FindDlg::Event_Activate()
+{
+    IsOk = false;
+    setWindowTitle(StrTitle);
+    STToFind->setText(StrToFind);
+    CBInSubject->setText(StrInSubject);
+    CBInNote->setText(StrInNote);
+    CBIndoc->setText(StrInDoc);
+    CBInUrl->setText(StrInUrl);
+    RBInAll->setText(StrInAll);
+    RBInNone->setText(StrInNone);
+    RBInAll->setChecked(true);
+    for (QCheckBox* b : {CBInSubject, CBInNote, CBIndoc, CBInUrl})
+        b->setChecked(true);
+    PBOk->setText(TamsaBasic::StrOk);
+    PBCancel->setText(TamsaBasic::StrCancel);
+    for (QPushButton* b : {PBOk, PBCancel})
+        b->resize(b->width(), 20);
 }
 
 void FindDlg::SetLangageFindDlg()
@@ -17,7 +123,6 @@ void FindDlg::SetLangageFindDlg()
     const qint32 lang = TamsaBasic::Langage;
     if (lang != 0 && lang != 1)
         return;
-    QString help = windowSearchResults().STHelp->text();
     const LangText texts[] = {
         {&StrTitle, u"Find", u"Trouver"},
         {&StrToFind, u"String to find", u"Chaîne à trouver"},
@@ -31,29 +136,28 @@ void FindDlg::SetLangageFindDlg()
         {&StrFounded, u"Found ", u"Trouvé "},
         {&StrOccurences, u" occurences.", u" occurences."},
         {&StrSearchResults, u"Search results", u"Résultats de la recherche"},
-        {&help, u"Click on a occurence\nto find the topic.", u"Cliquez sur une occurence\npour trouver le sujet."},
+        {&SearchResultsHelp(), u"Click on a occurence\nto find the topic.", u"Cliquez sur une occurence\npour trouver le sujet."},
     };
     SetTexts(texts, lang);
-    windowSearchResults().STHelp->setText(help);
+    windowSearchResults().STHelp->setText(SearchResultsHelp());
 }
 
-WindowSearchResults::WindowSearchResults()
+bool FindDlg::event(QEvent* e)
 {
-    setObjectName(QStringLiteral("WindowSearchResults"));
-    STHelp = new QLabel(QStringLiteral("Click on a occurence\nto find the topic."), this);
-    STHelp->setObjectName(QStringLiteral("STHelp"));
-    STHelp->setGeometry(10, 10, 280, 32);
-    setFixedSize(300, 400);
+    // Every showing counts as an activation, also where the platform keeps the window active.
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
+        guarded([this] { Event_Activate(); });
+    return QDialog::event(e);
+}
+
+qint32 FindDlg::CentredLeft(qint32 left, qint32 width, qint32 dialogWidth)
+{
+    const qint32 difference = width - dialogWidth;
+    return static_cast<qint32>(static_cast<double>(difference) / 2.0 + static_cast<double>(left));
 }
 
 FindDlg& findDlg()
 {
     static FindDlg* dlg = new FindDlg;
     return *dlg;
-}
-
-WindowSearchResults& windowSearchResults()
-{
-    static WindowSearchResults* w = new WindowSearchResults;
-    return *w;
 }

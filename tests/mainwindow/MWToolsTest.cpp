@@ -56,8 +56,10 @@ TEST(MWTools, FindStoresTheTypedTextFirst)
     MW& w = started();
     retype(w.SubjectTitle, "Quartz");
     ASSERT_TRUE(w.NoteHasChanged);
+    QString stored;
+    testModal().OnShowModal("FindDlg", [&](QWidget*) { stored = w.MyRecord.at(w.CurrentRecordIndex).Subject.StrOriginal(); });
     w.BBFind->click();
-    EXPECT_EQ(w.MyRecord.at(w.CurrentRecordIndex).Subject.StrOriginal(), "Quartz");
+    EXPECT_EQ(stored, "Quartz");
     EXPECT_FALSE(w.NoteHasChanged);
 }
 
