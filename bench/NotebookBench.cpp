@@ -2,6 +2,7 @@
 // baselines over the same notebook: raw Blowfish ECB over exactly the cipher bytes its cells
 // hold, and a flat walk that copies every cell's bytes into one buffer.
 // Run: bench_notebook [--benchmark_filter=...]; ratios are read off one run.
+#include "RealisticRecord.h"
 #include "links/CommonPaths.h"
 #include "platform/BinaryStream.h"
 #include "platform/FolderItem.h"
@@ -20,27 +21,7 @@
 namespace {
 
 const QString kPassword = QStringLiteral("a reasonably long password");
-const QString kMark = QStringLiteral("12/03/2009 18:04:11");
 std::string selfPath;
-
-// Subject, two notes, one document, one URL, two passwords.
-TRecord realisticRecord(int i)
-{
-    TRecord r;
-    const QString n = QString::number(i);
-    r.DateCreation.Set(kMark);
-    r.DateModification.Set(kMark);
-    r.Subject.Set(QStringLiteral("Bank account ") + n);
-    r.Notes = {TCryptedString(QStringLiteral("Agence: rue de la R\u00e9publique, Paris ") + n),
-               TCryptedString(QStringLiteral("Conseiller: Mme Lef\u00e8vre\nT\u00e9l. 01 23 45 67 89\nOpen 9-17, closed on Mondays."))};
-    r.Docs = {TCryptedString(QStringLiteral("Statement ") + n)};
-    r.DocsPath = {TCryptedString(QStringLiteral("/home/ann/Documents/bank/statements/2010-") + n + QStringLiteral(".pdf"))};
-    r.UrlsId = {TCryptedString(QStringLiteral("Site"))};
-    r.Urls = {TCryptedString(QStringLiteral("https://www.example.org/banque/login?id=") + n)};
-    r.PswsId = {TCryptedString(QStringLiteral("Card")), TCryptedString(QStringLiteral("Online"))};
-    r.Psws = {TCryptedString(QStringLiteral("4711")), TCryptedString(QStringLiteral("S\u00e9same@") + n)};
-    return r;
-}
 
 void setUp()
 {
