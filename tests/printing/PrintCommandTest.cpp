@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 using printtest::Rec;
 
@@ -99,6 +101,34 @@ const QList<Rec> kThree{
     {"Bravo", {"short note"}, {}, {}, {{"S3cret-pw", "Bank"}, {"0tt0-0tt0", "Card"}}},
     {"Charlie", {}, {}, {{"https://example.org/login", "Site"}}},
 };
+
+TEST(PrintCommand, TheMenuTheToolButtonAndTheListMenuStartIt)
+{
+    printtest::Load(kThree);
+    MW& m = mw();
+    const auto listMenu = [&m] {
+        // The item chosen with the keyboard in the list's contextual menu.
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_TRUE(menu);
+            for (QAction* a : menu->actions())
+                if (a->data().toString() == "print")
+                    menu->setActiveAction(a);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QContextMenuEvent e(QContextMenuEvent::Keyboard, QPoint(5, 5), m.LB1->viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(m.LB1->viewport(), &e);
+    };
+    const std::function<void()> routes[] = {ChoosePrint, [&m] { QTest::mouseClick(m.BBPrint, Qt::LeftButton); },
+                                            PressCtrlP, listMenu};
+    for (const auto& route : routes) {
+        testModal().ClearPrompts();
+        OnSelection(Cancel);
+        route();
+        testModal().VerifyAllAnswered();
+        EXPECT_EQ(testModal().Prompts().size(), 1);
+    }
+}
 
 TEST(PrintCommand, WithNoTickItDoesNothing)
 {
