@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 WPrintSelection::WPrintSelection()
 {
@@ -49,6 +50,14 @@ void WPrintSelection::CreateControls()
     RBNotCrypted = radio("RBNotCrypted", {102, 157, 100, 20});
     PBOk = button("PBOk", {20, 189, 100, 20}, &WPrintSelection::PBOk_Action);
     PBCancel = button("PBCancel", {150, 189, 100, 20}, &WPrintSelection::PBCancel_Action);
+    // Each radio button is a tab stop of its own, so the two exclude each other here.
+    for (auto [own, other] : {std::pair{RBCrypted, RBNotCrypted}, std::pair{RBNotCrypted, RBCrypted}}) {
+        own->setAutoExclusive(false);
+        connect(own, &QRadioButton::clicked, this, [own, other] {
+            own->setChecked(true);
+            other->setChecked(false);
+        });
+    }
     // The keyboard reaches the second radio button last.
     const QList<QWidget*> order{CBNote, CBDoc, CBUrl, CBPsw, RBCrypted, PBOk, PBCancel, RBNotCrypted};
     for (qsizetype i = 1; i < order.size(); ++i)
@@ -101,8 +110,10 @@ void WPrintSelection::Event_Activate()
     RBNotCrypted->setText(TamsaNotes::StrUnCrypted);
     RBCrypted->setEnabled(PswOnOff);
     RBNotCrypted->setEnabled(PswOnOff);
-    if (PswOnOff)
+    if (PswOnOff) {
         RBCrypted->setChecked(true);
+        RBNotCrypted->setChecked(false);
+    }
 }
 
 void WPrintSelection::CBPsw_Action()

@@ -130,6 +130,38 @@ TEST(PrintCommand, TheMenuTheToolButtonAndTheListMenuStartIt)
     }
 }
 
+TEST(PrintCommand, TheKeyboardGoesThroughTheDialogInItsOrderAndPressesNoButton)
+{
+    printtest::Load(kThree);
+    QStringList visited;
+    bool stillOpen = false;
+    QList<QPair<bool, bool>> radios;
+    OnSelection([&](WPrintSelection& d) {
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        d.CBNote->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 8; ++i) {
+            visited << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+            QTest::keyClick(&d, key);
+        stillOpen = d.isVisible();
+        // One radio button of the two is chosen, by the mouse or the space bar.
+        d.RBNotCrypted->click();
+        d.RBNotCrypted->click();
+        radios << QPair(d.RBCrypted->isChecked(), d.RBNotCrypted->isChecked());
+        d.RBCrypted->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(d.RBCrypted, Qt::Key_Space);
+        radios << QPair(d.RBCrypted->isChecked(), d.RBNotCrypted->isChecked());
+        Cancel(d);
+    });
+    ChoosePrint();
+    EXPECT_EQ(visited, (QStringList{"CBNote", "CBDoc", "CBUrl", "CBPsw", "RBCrypted", "PBOk", "PBCancel", "RBNotCrypted"}));
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(radios, (QList<QPair<bool, bool>>{{false, true}, {true, false}}));
+}
+
 TEST(PrintCommand, WithNoTickItDoesNothing)
 {
     printtest::Load(kThree);
