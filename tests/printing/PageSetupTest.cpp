@@ -4,6 +4,7 @@
 #include "printing/PageMetrics.h"
 
 #include <QAction>
+#include <QFile>
 #include <QPrinter>
 
 namespace {
@@ -20,6 +21,17 @@ Orientation OpenedIn()
     const auto shown = testModal().PromptsOf(ScriptedModal::Kind::PageSetup);
     EXPECT_EQ(shown.size(), 1);
     return shown.isEmpty() ? Orientation::Portrait : shown.last().orientation;
+}
+
+// The value line under the key "Orientation" of the preferences file; empty when there is none.
+QString StoredOrientation()
+{
+    QFile f(app().PrefFile);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    const qsizetype key = lines.indexOf(QStringLiteral("Orientation"));
+    return key >= 0 ? lines.value(key + 1) : QString();
 }
 
 TEST(PageSetup, TheDialogOpensInLandscapeOnlyForOrientationTwo)
@@ -177,6 +189,70 @@ TEST(PageSetup, PageMetricsFollowThePageSetupOrTheFallback)
             EXPECT_EQ(a.PageWidth, 1);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The preferences file as the program wrote it, its orientation row then replaced.
+void StoreOrientation(const QString& value)
+{
+    ASSERT_TRUE(app().WritePreferences());
+    QFile f(app().PrefFile);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    f.close();
+    const qsizetype key = lines.indexOf(QStringLiteral("Orientation"));
+    ASSERT_GE(key, 0);
+    lines[key + 1] = value;
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(lines.join(u'\n').toUtf8());
+}
+
+TEST(PageSetupPreferences, TheStoredOrientationDecidesHowTheDialogOpens)
+{
+    GTEST_SKIP() << "waits for the preferences writer";
+    struct Case {
+        const char* stored;
+        Orientation opened;
+    };
+    for (const Case c : {Case{"2", Orientation::Landscape}, Case{"1", Orientation::Portrait},
+                         Case{"0", Orientation::Portrait}, Case{"3", Orientation::Portrait}}) {
+        SCOPED_TRACE(c.stored);
+        StoreOrientation(QString::fromLatin1(c.stored));
+        app().ReadPreferences();
+        app().DefaultPrinter();
+        testModal().ClearPrompts();
+        testModal().AnswerPageSetup(std::nullopt);
+        ChoosePageSetup();
+        EXPECT_EQ(OpenedIn(), c.opened);
+        EXPECT_EQ(StoredOrientation(), QString::fromLatin1(c.stored));
+    }
+}
+
+TEST(PageSetupPreferences, EveryPageSetupWritesTheOrientationAndTheDefaultSetupNothing)
+{
+    GTEST_SKIP() << "waits for the preferences writer";
+    App& a = app();
+    struct Case {
+        std::optional<Orientation> answer;
+        const char* stored;
+    };
+    a.Orientation = 1;
+    for (const Case c : {Case{Orientation::Landscape, "2"}, Case{std::nullopt, "2"}, Case{Orientation::Portrait, "1"}}) {
+        SCOPED_TRACE(c.stored);
+        QFile::remove(a.PrefFile);
+        testModal().AnswerPageSetup(c.answer);
+        ChoosePageSetup();
+        EXPECT_EQ(StoredOrientation(), QString::fromLatin1(c.stored));
+    }
+
+    QFile::remove(a.PrefFile);
+    a.Orientation = 2;
+    a.DefaultPrinter();
+    EXPECT_FALSE(QFile::exists(a.PrefFile));
+    EXPECT_EQ(a.Orientation, 2);
 }
 
 } // namespace
