@@ -38,6 +38,7 @@
 #include "update/SparkleModule.h"
 
 #include <QClipboard>
+#include <QPrinter>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -59,6 +60,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
 App::~App()
 {
     delete m_menuBar;
+    delete PtrSp;
 }
 
 App& app()

@@ -10,6 +10,7 @@
 
 #include "platform/FolderItem.h"
 
+class Graphics;
 class QClipboard;
 class QPageSetupDialog;
 class QPrinter;
@@ -110,6 +111,10 @@ public:
     // or on a missing file.
     bool ReadThisFile(const std::optional<FolderItem>& item);
     void DoPrint();
+    // Draws the ticked records on g, each shown in the editor in turn, the footers included.
+    void PrintM(Graphics& g, bool showPasswords);
+    // Draws the footer of the current page and counts the page.
+    void NewPage(Graphics& g, qint32& page, qint32 margin);
     void GetNetworkInterface();
     bool DoClose();
     void StartAppli();

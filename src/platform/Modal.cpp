@@ -6,6 +6,8 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPointer>
 #include <QPushButton>
 
@@ -147,6 +149,18 @@ std::optional<QColor> QtModal::SelectColor(const QColor& initial, const QString&
     if (!c.isValid())
         return std::nullopt;
     return c;
+}
+
+bool QtModal::PageSetupDialog(QPrinter* printer)
+{
+    QPageSetupDialog dialog(printer, activeParent());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtModal::PrintDialog(QPrinter* printer)
+{
+    QPrintDialog dialog(printer, activeParent());
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void QtModal::Beep()

@@ -3,6 +3,7 @@
 #include "platform/Modal.h"
 
 #include <QList>
+#include <QPageLayout>
 #include <QWidget>
 #include <deque>
 #include <functional>
@@ -11,13 +12,15 @@
 // prompt, and fails the test on a prompt nobody expected.
 class ScriptedModal : public Modal {
 public:
-    enum class Kind { MsgBox, Dialog, ShowModal, OpenFile, SaveFile, Folder, Color };
+    enum class Kind { MsgBox, Dialog, ShowModal, OpenFile, SaveFile, Folder, Color, PageSetup, Print };
     struct Prompt {
         Kind kind;
         QString text;  // message, dialog message, window name or dialog title
         int style = 0;
         QString title;
         QString suggested; // the path a save dialog suggested
+        // The orientation the page-setup or print dialog opened with.
+        QPageLayout::Orientation orientation = QPageLayout::Portrait;
     };
 
     // Script the next answers.
@@ -29,6 +32,10 @@ public:
     void AnswerSaveFile(std::optional<QString> path);
     void AnswerFolder(std::optional<QString> path);
     void AnswerColor(std::optional<QColor> color);
+    // Page setup: confirmed in this orientation, or cancelled (nothing).
+    void AnswerPageSetup(std::optional<QPageLayout::Orientation> confirmed);
+    // Print dialog: confirmed printing to this PDF file, or cancelled (nothing).
+    void AnswerPrint(std::optional<QString> pdfPath);
     // When the window of this object name is shown modally, run the action on it (fill fields,
     // press buttons); the window is hidden afterwards if the action left it open.
     void OnShowModal(const QString& windowName, std::function<void(QWidget*)> action);
@@ -47,6 +54,8 @@ public:
     std::optional<QString> GetSaveFile(const QString& title, const QString& suggestedPath, const QString& filter) override;
     std::optional<QString> SelectFolder(const QString& title, const QString& startFolder) override;
     std::optional<QColor> SelectColor(const QColor& initial, const QString& title) override;
+    bool PageSetupDialog(QPrinter* printer) override;
+    bool PrintDialog(QPrinter* printer) override;
     void Beep() override { ++Beeps; }
 
     int Beeps = 0;
@@ -59,6 +68,7 @@ private:
         DialogButton button = DialogButton::Cancel;
         std::optional<QString> path;
         std::optional<QColor> color;
+        std::optional<QPageLayout::Orientation> orientation;
         QString windowName;
         std::function<void(QWidget*)> action;
     };

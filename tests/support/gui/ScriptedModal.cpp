@@ -1,6 +1,7 @@
 #include "support/ScriptedModal.h"
 
 #include <QCoreApplication>
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,6 +15,8 @@ const char* kindName(ScriptedModal::Kind k)
     case ScriptedModal::Kind::SaveFile: return "save dialog";
     case ScriptedModal::Kind::Folder: return "folder dialog";
     case ScriptedModal::Kind::Color: return "colour dialog";
+    case ScriptedModal::Kind::PageSetup: return "page-setup dialog";
+    case ScriptedModal::Kind::Print: return "print dialog";
     }
     return "?";
 }
@@ -63,6 +66,20 @@ void ScriptedModal::AnswerColor(std::optional<QColor> color)
 {
     Answer a{Kind::Color};
     a.color = color;
+    m_script.push_back(a);
+}
+
+void ScriptedModal::AnswerPageSetup(std::optional<QPageLayout::Orientation> confirmed)
+{
+    Answer a{Kind::PageSetup};
+    a.orientation = confirmed;
+    m_script.push_back(a);
+}
+
+void ScriptedModal::AnswerPrint(std::optional<QString> pdfPath)
+{
+    Answer a{Kind::Print};
+    a.path = std::move(pdfPath);
     m_script.push_back(a);
 }
 
@@ -166,4 +183,29 @@ std::optional<QColor> ScriptedModal::SelectColor(const QColor&, const QString& t
     m_prompts.append({Kind::Color, title});
     const auto a = Take(Kind::Color, title);
     return a ? a->color : std::nullopt;
+}
+
+bool ScriptedModal::PageSetupDialog(QPrinter* printer)
+{
+    Prompt p{Kind::PageSetup};
+    p.orientation = printer->pageLayout().orientation();
+    m_prompts.append(p);
+    const auto a = Take(Kind::PageSetup, QStringLiteral("page setup"));
+    if (!a || !a->orientation)
+        return false;
+    printer->setPageOrientation(*a->orientation);
+    return true;
+}
+
+bool ScriptedModal::PrintDialog(QPrinter* printer)
+{
+    Prompt p{Kind::Print};
+    p.orientation = printer->pageLayout().orientation();
+    m_prompts.append(p);
+    const auto a = Take(Kind::Print, QStringLiteral("print"));
+    if (!a || !a->path)
+        return false;
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(*a->path);
+    return true;
 }

@@ -1,0 +1,399 @@
+#include "printing/PrintingSupport.h"
+
+#include "app/MainMenuBar.h"
+#include "editor/TEditField.h"
+#include "printing/WPrintSelection.h"
+#include "support/TempHome.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+using printtest::Rec;
+
+namespace {
+
+// How the selection dialog stood when it opened.
+struct Opened {
+    QString title;
+    QStringList captions;
+    bool note = false, doc = false, url = false, psw = false;
+    bool crypted = false, notCrypted = false, radiosEnabled = false;
+};
+
+Opened Look(const WPrintSelection& d)
+{
+    return {d.windowTitle(),
+            {d.CBNote->text(), d.CBDoc->text(), d.CBUrl->text(), d.CBPsw->text(), d.RBCrypted->text(),
+             d.RBNotCrypted->text(), d.PBOk->text(), d.PBCancel->text()},
+            d.CBNote->isChecked(), d.CBDoc->isChecked(), d.CBUrl->isChecked(), d.CBPsw->isChecked(),
+            d.RBCrypted->isChecked(), d.RBNotCrypted->isChecked(),
+            d.RBCrypted->isEnabled() && d.RBNotCrypted->isEnabled()};
+}
+
+// When the selection dialog shows: note how it opened, then the user's clicks.
+void OnSelection(std::function<void(WPrintSelection&)> clicks, Opened* opened = nullptr)
+{
+    testModal().OnShowModal(QStringLiteral("WPrintSelection"), [clicks, opened](QWidget* w) {
+        auto& d = *static_cast<WPrintSelection*>(w);
+        if (opened)
+            *opened = Look(d);
+        clicks(d);
+    });
+}
+
+void Ok(WPrintSelection& d) { d.PBOk->click(); }
+void Cancel(WPrintSelection& d) { d.PBCancel->click(); }
+
+void ChoosePrint()
+{
+    app().MenuBar()->Item(QStringLiteral("MenuPrint"))->trigger();
+}
+
+void PressCtrlP()
+{
+    MW& m = mw();
+    m.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &m;
+    QTest::keyClick(target, Qt::Key_P, Qt::ControlModifier);
+}
+
+QString PdfPath(const char* name)
+{
+    return tempHome().Path() + QLatin1String(name);
+}
+
+QString PdfText(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+void ExpectRefusal()
+{
+    const auto boxes = testModal().PromptsOf(ScriptedModal::Kind::MsgBox);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, "Sorry, no access  to the printer");
+    EXPECT_EQ(boxes[0].style, 64);
+    EXPECT_EQ(boxes[0].title, "Warning !");
+}
+
+QString Lines(int count)
+{
+    QStringList out;
+    for (int i = 1; i <= count; ++i)
+        out << QStringLiteral("line %1 of the long note").arg(i, 3, 10, QLatin1Char('0'));
+    return out.join(u'\n');
+}
+
+const QList<Rec> kThree{
+    {"Alpha", {Lines(200)}},
+    {"Bravo", {"short note"}, {}, {}, {{"S3cret-pw", "Bank"}, {"0tt0-0tt0", "Card"}}},
+    {"Charlie", {}, {}, {{"https://example.org/login", "Site"}}},
+};
+
+TEST(PrintCommand, TheMenuTheToolButtonAndTheListMenuStartIt)
+{
+    printtest::Load(kThree);
+    MW& m = mw();
+    const auto listMenu = [&m] {
+        // The item chosen with the keyboard in the list's contextual menu.
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_TRUE(menu);
+            for (QAction* a : menu->actions())
+                if (a->data().toString() == "print")
+                    menu->setActiveAction(a);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QContextMenuEvent e(QContextMenuEvent::Keyboard, QPoint(5, 5), m.LB1->viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(m.LB1->viewport(), &e);
+    };
+    const std::function<void()> routes[] = {ChoosePrint, [&m] { QTest::mouseClick(m.BBPrint, Qt::LeftButton); },
+                                            PressCtrlP, listMenu};
+    for (const auto& route : routes) {
+        testModal().ClearPrompts();
+        OnSelection(Cancel);
+        route();
+        testModal().VerifyAllAnswered();
+        EXPECT_EQ(testModal().Prompts().size(), 1);
+    }
+}
+
+TEST(PrintCommand, TheKeyboardGoesThroughTheDialogInItsOrderAndPressesNoButton)
+{
+    printtest::Load(kThree);
+    QStringList visited;
+    bool stillOpen = false;
+    QList<QPair<bool, bool>> radios;
+    OnSelection([&](WPrintSelection& d) {
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        d.CBNote->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 8; ++i) {
+            visited << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+            QTest::keyClick(&d, key);
+        stillOpen = d.isVisible();
+        // One radio button of the two is chosen, by the mouse or the space bar.
+        d.RBNotCrypted->click();
+        d.RBNotCrypted->click();
+        radios << QPair(d.RBCrypted->isChecked(), d.RBNotCrypted->isChecked());
+        d.RBCrypted->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(d.RBCrypted, Qt::Key_Space);
+        radios << QPair(d.RBCrypted->isChecked(), d.RBNotCrypted->isChecked());
+        Cancel(d);
+    });
+    ChoosePrint();
+    EXPECT_EQ(visited, (QStringList{"CBNote", "CBDoc", "CBUrl", "CBPsw", "RBCrypted", "PBOk", "PBCancel", "RBNotCrypted"}));
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(radios, (QList<QPair<bool, bool>>{{false, true}, {true, false}}));
+}
+
+TEST(PrintCommand, WithNoTickItDoesNothing)
+{
+    printtest::Load(kThree);
+    MW& m = mw();
+    for (qint32 row = 0; row < m.LB1->ListCount(); ++row)
+        m.LB1->SetCellCheck(row, false);
+    const QString shown = m.SubjectTitle->Text();
+    ChoosePrint();
+    EXPECT_TRUE(testModal().Prompts().isEmpty());
+    EXPECT_EQ(m.SubjectTitle->Text(), shown);
+    EXPECT_FALSE(m.BBPrint->isEnabled());
+}
+
+TEST(PrintCommand, PrintsTheTickedRecordsToThePdfChosen)
+{
+    printtest::Load(kThree, QStringLiteral("Banque"));
+    Opened opened;
+    OnSelection(Ok, &opened);
+    const QString pdf = PdfPath("three.pdf");
+    testModal().AnswerPrint(pdf);
+    PressCtrlP();
+    testModal().VerifyAllAnswered();
+    EXPECT_EQ(opened.title, "Categories to be printed");
+    EXPECT_EQ(opened.captions,
+              (QStringList{"Note", "Documentation", "Url/Mail", "Password", "Crypted", "Not crypted", "Ok", "Cancel"}));
+    EXPECT_TRUE(opened.note && opened.doc && opened.url && opened.psw);
+    EXPECT_TRUE(opened.crypted && opened.radiosEnabled);
+
+    const QString text = PdfText(pdf);
+    for (int i = 1; i <= 200; ++i) {
+        const QString line = QStringLiteral("line %1 of the long note").arg(i, 3, 10, QLatin1Char('0'));
+        EXPECT_EQ(text.count(line), 1) << line.toStdString();
+    }
+    for (const char* s : {"Alpha", "Bravo", "Charlie", "short note", "Bank", "Card", "https://example.org/login"})
+        EXPECT_TRUE(text.contains(QLatin1String(s))) << s;
+    EXPECT_FALSE(text.contains("S3cret-pw"));
+    EXPECT_FALSE(text.contains("0tt0-0tt0"));
+    EXPECT_EQ(text.count("[**********]"), 2);
+
+    const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_GE(pages.size(), 3);
+    static const QRegularExpression footer(QStringLiteral("\\[Block-note name:Banque\\]\\s+Page (\\d+)"));
+    for (qsizetype n = 0; n < pages.size(); ++n) {
+        const auto found = footer.match(pages[n]);
+        ASSERT_TRUE(found.hasMatch()) << n;
+        EXPECT_EQ(found.captured(1).toInt(), n + 1);
+    }
+}
+
+TEST(PrintCommand, PrintingWithPasswordsInClear)
+{
+    printtest::Load(kThree);
+    OnSelection([](WPrintSelection& d) {
+        d.RBNotCrypted->click();
+        Ok(d);
+    });
+    const QString pdf = PdfPath("clear.pdf");
+    testModal().AnswerPrint(pdf);
+    ChoosePrint();
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains("[S3cret-pw]"));
+    EXPECT_TRUE(text.contains("[0tt0-0tt0]"));
+
+    // The next command masks them again.
+    Opened opened;
+    OnSelection(Cancel, &opened);
+    ChoosePrint();
+    EXPECT_TRUE(opened.crypted);
+    EXPECT_FALSE(opened.notCrypted);
+}
+
+TEST(PrintCommand, TheSelectionDialogKeepsThePasswordsBoxAndItsChoice)
+{
+    printtest::Load(kThree);
+    OnSelection([](WPrintSelection& d) {
+        d.RBNotCrypted->click();
+        d.CBPsw->click();
+        EXPECT_FALSE(d.RBCrypted->isEnabled());
+        EXPECT_FALSE(d.RBNotCrypted->isEnabled());
+        Ok(d);
+    });
+    testModal().AnswerPrint(std::nullopt);
+    testModal().AnswerMsgBox();
+    ChoosePrint();
+    EXPECT_FALSE(app().PswOnOff);
+
+    Opened opened;
+    bool enabledByTick = false;
+    bool choiceKept = false;
+    OnSelection(
+        [&](WPrintSelection& d) {
+            d.CBPsw->click();
+            enabledByTick = d.RBCrypted->isEnabled() && d.RBNotCrypted->isEnabled();
+            choiceKept = d.RBNotCrypted->isChecked();
+            Cancel(d);
+        },
+        &opened);
+    ChoosePrint();
+    EXPECT_FALSE(opened.psw);
+    EXPECT_FALSE(opened.radiosEnabled);
+    EXPECT_TRUE(opened.notCrypted);
+    EXPECT_TRUE(enabledByTick);
+    EXPECT_TRUE(choiceKept);
+    EXPECT_FALSE(app().PswOnOff);
+}
+
+TEST(PrintCommand, ComingBackToTheOpenDialogPutsBackWhatWasPassedIn)
+{
+    printtest::Load(kThree);
+    Opened again;
+    bool okCleared = false;
+    OnSelection([&](WPrintSelection& d) {
+        d.CBNote->click();
+        d.RBNotCrypted->click();
+        d.IsOk = true;
+        // Another application in front, then this one again.
+        QEvent away(QEvent::WindowDeactivate);
+        QApplication::sendEvent(&d, &away);
+        QEvent back(QEvent::WindowActivate);
+        QApplication::sendEvent(&d, &back);
+        again = Look(d);
+        okCleared = !d.IsOk;
+        Cancel(d);
+    });
+    ChoosePrint();
+    EXPECT_TRUE(again.note);
+    EXPECT_TRUE(again.crypted);
+    EXPECT_TRUE(okCleared);
+}
+
+TEST(PrintCommand, CancelsAndRefusals)
+{
+    printtest::Load(kThree);
+    App& a = app();
+    const auto untickDocuments = [](WPrintSelection& d) { d.CBDoc->click(); };
+
+    // Cancel in the selection dialog: the kinds stay, nothing is said.
+    OnSelection([&](WPrintSelection& d) {
+        untickDocuments(d);
+        Cancel(d);
+    });
+    ChoosePrint();
+    EXPECT_TRUE(a.DocOnOff);
+    EXPECT_TRUE(testModal().PromptsOf(ScriptedModal::Kind::MsgBox).isEmpty());
+
+    // Cancel in the print dialog: the kinds just chosen stay, the refusal shows.
+    OnSelection([&](WPrintSelection& d) {
+        untickDocuments(d);
+        Ok(d);
+    });
+    testModal().AnswerPrint(std::nullopt);
+    testModal().AnswerMsgBox();
+    testModal().ClearPrompts();
+    ChoosePrint();
+    EXPECT_FALSE(a.DocOnOff);
+    ExpectRefusal();
+
+    // Without the go-ahead: the refusal alone.
+    a.PrinterExist = false;
+    testModal().AnswerMsgBox();
+    testModal().ClearPrompts();
+    ChoosePrint();
+    ExpectRefusal();
+    EXPECT_EQ(testModal().Prompts().size(), 1);
+}
+
+TEST(PrintCommand, APdfThatCannotBeWrittenIsRefusedAndTheEditorStays)
+{
+    printtest::Load(kThree);
+    MW& m = mw();
+    const qint32 shown = m.CurrentRecordIndex;
+    const QString subject = m.SubjectTitle->Text();
+    const QColor color = m.SubjectTitle->textColor();
+    OnSelection(Ok);
+    testModal().AnswerPrint(tempHome().Path() + "no such folder/out.pdf");
+    testModal().AnswerMsgBox();
+    ChoosePrint();
+    ExpectRefusal();
+    EXPECT_EQ(m.CurrentRecordIndex, shown);
+    EXPECT_EQ(m.SubjectTitle->Text(), subject);
+    EXPECT_EQ(m.SubjectTitle->textColor(), color);
+}
+
+TEST(PrintCommand, ANoteTypedAndNotStoredIsPrintedAndKept)
+{
+    printtest::Load(kThree);
+    MW& m = mw();
+    const qint32 shown = m.CurrentRecordIndex;
+    TEditField* note = m.nEFNote.value(0);
+    ASSERT_TRUE(note);
+    note->setFocus();
+    note->moveCursor(QTextCursor::End);
+    QTest::keyClicks(note, " typed just now");
+    ASSERT_TRUE(m.NoteHasChanged);
+    OnSelection(Ok);
+    const QString pdf = PdfPath("typed.pdf");
+    testModal().AnswerPrint(pdf);
+    PressCtrlP();
+    testModal().VerifyAllAnswered();
+    EXPECT_TRUE(PdfText(pdf).contains("typed just now"));
+    EXPECT_TRUE(m.MyRecord[shown].Notes[0].StrOriginal().endsWith(" typed just now"));
+    EXPECT_FALSE(m.NoteHasChanged);
+}
+
+TEST(PrintCommand, AfterwardsTheEditorShowsTheActiveRowsRecord)
+{
+    printtest::Load(kThree);
+    MW& m = mw();
+    TListBox* list = m.LB1;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(1, 1)).center());
+    ASSERT_EQ(list->ActiveRowForCM, 1);
+    OnSelection(Ok);
+    testModal().AnswerPrint(PdfPath("active.pdf"));
+    ChoosePrint();
+    EXPECT_EQ(m.CurrentRecordIndex, list->RowTag(1));
+    EXPECT_EQ(m.SubjectTitle->Text(), "Bravo");
+    EXPECT_EQ(m.SubjectTitle->textColor(), QColor(0, 0, 0));
+    EXPECT_TRUE(m.RecordFromList);
+    for (qint32 row = 0; row < list->ListCount(); ++row)
+        EXPECT_TRUE(list->CellCheck(row)) << row;
+
+    // No active row: the record shown before.
+    list->ActiveRowForCM = -1;
+    m.CurrentRecordIndex = list->RowTag(2);
+    m.AfficheRecord(m.CurrentRecordIndex);
+    OnSelection(Ok);
+    testModal().AnswerPrint(PdfPath("none active.pdf"));
+    ChoosePrint();
+    EXPECT_EQ(m.SubjectTitle->Text(), "Charlie");
+    EXPECT_EQ(m.CurrentRecordIndex, list->RowTag(2));
+    EXPECT_EQ(list->ActiveRowForCM, -1);
+}
+
+} // namespace
