@@ -24,6 +24,7 @@
 #include "platform/MacRoman.h"
 #include "platform/Modal.h"
 #include "platform/NetworkInfo.h"
+#include "platform/Sound.h"
 #include "platform/SpecialFolders.h"
 #include "platform/SystemInfo.h"
 #include "prefs/PrefsDlg.h"
@@ -58,6 +59,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
 
 App::~App()
 {
+    ReleaseSound();
     delete m_menuBar;
 }
 

@@ -176,3 +176,24 @@ TEST_F(Documents, QuitWithSave)
         testModal().VerifyAllAnswered();
     }
 }
+
+TEST_F(Documents, QuitAfterTheClickSoundEndsWithZero)
+{
+    // A notebook with a note, which opens locked.
+    const QString path = homePath("Locked.bef");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZEPH_TEST_DATA_DIR "/one-record.bef"), path));
+    QTemporaryDir home;
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(ZEPH_CLICK_THEN_QUIT), {path});
+    ASSERT_TRUE(program.waitForStarted());
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_TRUE(program.readAllStandardOutput().contains("message: Your data are locked.")) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
