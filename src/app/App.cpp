@@ -353,6 +353,7 @@ bool App::CheckFileError(const FolderItem& file)
     case FolderItem::NotEnoughMemory: reason = TamsaBasic::StrNotEnoughMemory; break;
     case FolderItem::FileInUse: reason = TamsaBasic::StrFileInUse; break;
     case FolderItem::InvalidName: reason = TamsaBasic::StrInvalidName; break;
+    case FolderItem::DiskFull: reason = TamsaBasic::StrDiskFull; break;
     default: reason = TamsaBasic::UnKnownError + QStringLiteral(" (") + QString::number(code) + QStringLiteral(")."); break;
     }
     modal().MsgBox(file.DisplayName() + QStringLiteral(": ") + reason, 48, TamsaBasic::Warning + QStringLiteral(" !"));

@@ -53,6 +53,7 @@ inline QString StrAccessDenied = QStringLiteral("Access denied");
 inline QString StrNotEnoughMemory = QStringLiteral("Out of memory");
 inline QString StrFileInUse = QStringLiteral("File in use");
 inline QString StrInvalidName = QStringLiteral("Invalid name");
+inline QString StrDiskFull = QStringLiteral("Disk full");
 inline QString UnKnownError = QStringLiteral("Unknown error I/O ");
 
 } // namespace TamsaBasic

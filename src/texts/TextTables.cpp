@@ -51,6 +51,7 @@ std::span<const LangText> ShellTexts()
         {&StrNotEnoughMemory, u"Out of memory", u"Mémoire insuffisante"},
         {&StrFileInUse, u"File in use", u"Fichier en cours d'utilisation"},
         {&StrInvalidName, u"Invalid name", u"Nom invalide"},
+        {&StrDiskFull, u"Disk full", u"Disque plein", u"Datenträger voll"},
         {&UnKnownError, u"Unknown error I/O ", u"Erreur inconnue E/S "},
         {&ReadFileError, u"Read error.", u"Erreur de lecture."},
         {&Warning, u"Warning", u"Attention"},

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/fs.h>
@@ -387,8 +389,8 @@ TEST_F(NotebookWindow, RefusedFilesLeaveTheOpenNotebookAsItWas)
     older.replace(0, 8, fromHex("0000000100000064"));
     const Case cases[] = {
         {"platform code 0", wrongPlatform, "Wrong file format."},
-        {"cut short", cut, TamsaNotes::StrDamagedFile},
-        {"format-100 private", older, TamsaNotes::StrOlderCipher},
+        {"cut short", cut, "refused.bef: This notebook is damaged or incomplete."},
+        {"format-100 private", older, "refused.bef: This private notebook uses an old cipher that this version cannot read."},
     };
     const QString mine = homePath("mine.bef");
     writeNotebook(mine, {"Mine", "Kept"});
@@ -411,6 +413,53 @@ TEST_F(NotebookWindow, RefusedFilesLeaveTheOpenNotebookAsItWas)
         EXPECT_EQ(mw().ComputerSourceID, TamsaBasic::RuningOS) << c.name;
         EXPECT_TRUE(CryptModule::kBlowfish) << c.name;
         EXPECT_EQ(mw().MyRecord.size(), 2) << c.name;
+    }
+}
+
+// Files that are no notebook to read are refused before anything is read, through Open.
+TEST_F(NotebookWindow, OnlyRegularFilesOfANotebooksSizeAreRead)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> make;
+        const char* message;
+        int style;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"fifo", [](const QString& p) { ASSERT_EQ(mkfifo(QFile::encodeName(p).constData(), 0600), 0); },
+         "x.bef: File not found", 48, "Warning !"},
+        {"link to /dev/zero", [](const QString& p) { ASSERT_TRUE(QFile::link("/dev/zero", p)); },
+         "x.bef: File not found", 48, "Warning !"},
+        {"folder", [](const QString& p) { ASSERT_TRUE(QDir().mkpath(p)); }, "x.bef: File not found", 48, "Warning !"},
+        {"sparse 2 GiB",
+         [](const QString& p) {
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(f.resize(qint64(2) << 30));
+         },
+         "x.bef: This notebook is damaged or incomplete.", 48, "Read error."},
+    };
+    const QString mine = homePath("mine.bef");
+    writeNotebook(mine, {"Mine", "Kept"});
+    Open(mine);
+    const QStringList shown = Shown();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("x.bef");
+        c.make(path);
+        testModal().ClearPrompts();
+        testModal().AnswerOpenFile(path);
+        testModal().AnswerMsgBox();
+        chooseItem("MenuOpen");
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_EQ(messages()[0].text, c.message);
+        EXPECT_EQ(messages()[0].style, c.style);
+        EXPECT_EQ(messages()[0].title, c.title);
+        EXPECT_EQ(Shown(), shown);
+        EXPECT_EQ(mw().CurrentFileAbsolutePath, mine);
+        EXPECT_EQ(mw().MyRecord.size(), 2);
     }
 }
 
