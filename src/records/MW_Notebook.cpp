@@ -220,7 +220,7 @@ std::optional<FolderItem> ChooseNotebookFile(const QString& name)
                                : QFileInfo(mw().CurrentFileAbsolutePath).absolutePath() + u'/';
     const QString suggested = name.contains(QStringLiteral(".bef")) ? folder : folder + name + QStringLiteral(".bef");
     for (;;) {
-        const auto path = modal().GetSaveFile(TamsaNotes::StrSaveAction, suggested, MyFiles::Bin().Filter());
+        const auto path = modal().GetSaveFile(TamsaNotes::StrSaveAction, suggested, MyFiles::Bin().Filter(TamsaNotes::StrNotebookFiles, true));
         if (!path)
             return std::nullopt;
         if (QFileInfo(*path).fileName().contains(QStringLiteral(".bef")))
@@ -338,7 +338,7 @@ void MW::OpenBin()
     if (!SaveIfChanged())
         return;
     wRecents().setVisible(false);
-    const auto path = modal().GetOpenFile(QString(), MyFiles::Bin().Filter());
+    const auto path = modal().GetOpenFile(QString(), MyFiles::Bin().Filter(TamsaNotes::StrNotebookFiles));
     const auto file = path ? FolderItem::FromPath(*path) : std::nullopt;
     if (!file)
         return;

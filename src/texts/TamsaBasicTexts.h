@@ -54,6 +54,10 @@ inline QString StrNotEnoughMemory = QStringLiteral("Out of memory");
 inline QString StrFileInUse = QStringLiteral("File in use");
 inline QString StrInvalidName = QStringLiteral("Invalid name");
 inline QString StrDiskFull = QStringLiteral("Disk full");
+
+// A later start whose documents the running program did not take.
+inline QString StrProgramBusy =
+    QStringLiteral("Zephlorium is already running but does not answer: it is busy. Try again in a moment.");
 inline QString UnKnownError = QStringLiteral("Unknown error I/O ");
 
 } // namespace TamsaBasic

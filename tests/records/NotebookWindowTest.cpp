@@ -6,6 +6,7 @@
 #include "notebooks/TCollection.h"
 #include "notebooks/WRecents.h"
 #include "records/NotebookState.h"
+#include "texts/Langage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,6 +50,12 @@ struct NotebookWindow : UntitledNotebook {
                + listSubjects();
     }
 };
+
+void switchLangage(qint32 lang)
+{
+    TamsaBasic::Langage = lang;
+    TamsaBasic::SetLangage();
+}
 
 bool Unlocks(const QString& path, const QString& password)
 {
@@ -370,6 +377,63 @@ TEST_F(NotebookWindow, MergeIntoANeverSavedNotebookIsRefused)
     EXPECT_TRUE(listSubjects().isEmpty());
     EXPECT_FALSE(mw().fileRead);
     EXPECT_TRUE(mw().CurrentFileAbsolutePath.isEmpty());
+}
+
+TEST_F(NotebookWindow, MergeIntoANeverSavedNotebookIsRefusedInTheUsersLanguage)
+{
+    const QString mine = homePath("mine.bef");
+    const QString other = homePath("other.bef");
+    writeNotebook(mine, {"Mine"});
+    writeNotebook(other, {"Other"});
+    const std::pair<qint32, const char*> cases[] = {
+        {1, "Enregistrez ce bloc-note une première fois avant d'y fusionner un autre bloc-note."},
+        {0, "Please save this notebook once before merging another notebook into it."},
+    };
+    for (const auto& [lang, text] : cases) {
+        switchLangage(lang);
+        // The open notebook's row stays selected and loaded after its last record went.
+        Open(mine);
+        mw().DoInitDataSet(false);
+        testModal().ClearPrompts();
+        testModal().AnswerOpenFile(other);
+        testModal().AnswerMsgBox();
+        chooseItem("MenuMerge");
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_EQ(messages()[0].text.toStdString(), text);
+        EXPECT_TRUE(mw().CurrentFileAbsolutePath.isEmpty());
+    }
+}
+
+// Open and Merge offer the notebook files under a caption of the user's language; saving
+// offers the extension it writes.
+TEST_F(NotebookWindow, FileDialogsOfferNotebooks)
+{
+    const QString mine = homePath("mine.bef");
+    writeNotebook(mine, {"Mine"});
+    struct Case {
+        qint32 lang;
+        const char* item;
+        const char* filter;
+    };
+    const Case cases[] = {
+        {0, "MenuOpen", "Notebooks (*.bef *.ref)"},     {0, "MenuMerge", "Notebooks (*.bef *.ref)"},
+        {0, "MenuSaveAs", "Notebooks (*.bef)"},         {1, "MenuOpen", "Carnets (*.bef *.ref)"},
+        {1, "MenuSaveAs", "Carnets (*.bef)"},           {2, "MenuMerge", "Notizbücher (*.bef *.ref)"},
+        {2, "MenuSaveAs", "Notizbücher (*.bef)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        switchLangage(c.lang);
+        Open(mine); // its row, selected and loaded, is the one Merge merges into
+        testModal().LastFilter.clear();
+        if (QByteArray(c.item) == "MenuSaveAs")
+            testModal().AnswerSaveFile(std::nullopt);
+        else
+            testModal().AnswerOpenFile(std::nullopt);
+        chooseItem(c.item);
+        EXPECT_EQ(testModal().LastFilter.toStdString(), c.filter);
+    }
+    switchLangage(0);
 }
 
 TEST_F(NotebookWindow, RefusedFilesLeaveTheOpenNotebookAsItWas)
