@@ -102,7 +102,10 @@ DocumentHandOver::Start DocumentHandOver::Begin(const QStringList& paths, int wa
             // Nobody listens and no program holds the lock: a socket left behind goes.
             QLocalServer::removeServer(SocketPath());
             m_server.setSocketOptions(QLocalServer::UserAccessOption);
-            return m_server.listen(SocketPath()) ? Start::First : Start::Alone;
+            if (m_server.listen(SocketPath()))
+                return Start::First;
+            m_lock->unlock(); // later starts must not wait for a program that takes nothing
+            return Start::Alone;
         }
         // The running program is still starting, or went just now.
         if (deadline.hasExpired())

@@ -55,9 +55,9 @@ inline QString StrFileInUse = QStringLiteral("File in use");
 inline QString StrInvalidName = QStringLiteral("Invalid name");
 inline QString StrDiskFull = QStringLiteral("Disk full");
 
-// A later start whose documents the running program did not take.
+// A later start whose request the running program, busy, has not taken yet.
 inline QString StrProgramBusy =
-    QStringLiteral("Zephlorium is already running but does not answer: it is busy. Try again in a moment.");
+    QStringLiteral("Zephlorium is already running but busy; it takes your request once it is free.");
 inline QString UnKnownError = QStringLiteral("Unknown error I/O ");
 
 } // namespace TamsaBasic
