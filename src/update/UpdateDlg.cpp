@@ -112,7 +112,7 @@ void UpdateDlg::DownloadDescription(const QString& address)
     if (!fOnDesk)
         fOnDesk = FreeDesktopFile(QStringLiteral("DescriptionZephlorium"), QStringLiteral(".html"));
     QFile stream(fOnDesk->NativePath());
-    if (fOnDesk->NativePath().isEmpty() || !stream.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (fOnDesk->NativePath().isEmpty() || !stream.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return;
     DownloadCURL d;
     d.BinaryDownLoad = &stream;

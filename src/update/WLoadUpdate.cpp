@@ -91,7 +91,8 @@ WLoadUpdate::WLoadUpdate()
 
 bool WLoadUpdate::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
+    // Each showing starts afresh; a window activated again during a transfer keeps its lines.
+    if (e->type() == QEvent::Show)
         guarded([this] { Event_Activate(); });
     return QDialog::event(e);
 }
@@ -156,7 +157,7 @@ void WLoadUpdate::DoDownload(const QString& address, FolderItem target)
 {
     QFile stream(target.NativePath());
     errno = 0;
-    if (target.NativePath().isEmpty() || !stream.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (target.NativePath().isEmpty() || !stream.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         // Nothing to write into: nothing is fetched.
         target.SetErrorFromErrno(errno ? errno : EACCES, true);
         app().CheckFileError(target);
