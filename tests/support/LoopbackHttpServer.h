@@ -19,6 +19,7 @@ public:
         bool sendLength = true; // without it the total stays unknown (the connection ends the body)
         bool silent = false;    // accept the request and never answer
         qsizetype pauseAfter = -1; // bytes of the body sent before a short pause
+        QByteArray location;       // a redirection's target (with a 3xx status)
     };
 
     LoopbackHttpServer();

@@ -138,6 +138,8 @@ void LoopbackHttpServer::Answer(int fd)
     QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + (r.status < 400 ? " OK" : " Error") + "\r\n";
     if (r.sendLength)
         head += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
+    if (!r.location.isEmpty())
+        head += "Location: " + r.location + "\r\n";
     head += "Connection: close\r\n\r\n";
     if (sendAll(fd, head.constData(), head.size())) {
         if (r.pauseAfter >= 0 && r.pauseAfter < r.body.size()) {
