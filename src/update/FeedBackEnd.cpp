@@ -71,6 +71,12 @@ void FeedBackEnd::Check(SUUpdaterMBS& updater, Mode mode)
 {
     if (!m_config)
         throw NSExceptionMBS(QStringLiteral("The update framework is not loaded."));
+    // A check under way answers for both.
+    m_threads.removeAll(QPointer<QThread>());
+    for (const QPointer<QThread>& t : m_threads) {
+        if (t && !t->isFinished())
+            return;
+    }
     QPointer<SUUpdaterMBS> target(&updater);
     const Appcast::Config config = *m_config;
     const int stall = StallSeconds;
@@ -88,7 +94,6 @@ void FeedBackEnd::Check(SUUpdaterMBS& updater, Mode mode)
             Qt::QueuedConnection);
     });
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    m_threads.removeAll(QPointer<QThread>());
     m_threads.append(thread);
     thread->start();
 }

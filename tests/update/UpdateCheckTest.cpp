@@ -187,8 +187,11 @@ TEST(UpdateFeed, NoNewerVersionSaysUpToDateFromTheMenuAndNothingAtStart)
     SparkleModule::InitSparkle();
     goOnline();
     testModal().AnswerMsgBox();
+    // A second choice while the check is under way adds nothing.
+    chooseCheckForUpdate();
     chooseCheckForUpdate();
     ASSERT_TRUE(waitFor([] { return !messages().isEmpty(); }));
+    QTest::qWait(200);
     EXPECT_EQ(logRows(), (QStringList{"didFinishLoadingAppcast", "updaterDidNotFindUpdate"}));
     EXPECT_EQ(messages(), QStringList{"Zephlorium 1.0.0 is the latest version."});
     EXPECT_EQ(testModal().PromptsOf(SK::MsgBox)[0].style, 64);
