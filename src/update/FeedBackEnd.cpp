@@ -11,7 +11,12 @@
 #include <QCoreApplication>
 #include <QFile>
 
-FeedBackEnd::FeedBackEnd() : m_cancel(std::make_shared<std::atomic<bool>>(false)) {}
+FeedBackEnd::FeedBackEnd() : m_cancel(std::make_shared<std::atomic<bool>>(false))
+{
+    // A fetch under way when the program quits ends without a word.
+    if (QCoreApplication* a = QCoreApplication::instance())
+        QObject::connect(a, &QCoreApplication::aboutToQuit, a, [cancel = m_cancel] { cancel->store(true); });
+}
 
 FeedBackEnd::~FeedBackEnd()
 {
@@ -83,10 +88,11 @@ void FeedBackEnd::Check(SUUpdaterMBS& updater, Mode mode)
     std::shared_ptr<std::atomic<bool>> cancel = m_cancel;
     QThread* thread = QThread::create([target, config, stall, cancel, mode] {
         const Outcome outcome = Fetch(config, stall, cancel.get());
-        if (cancel->load())
+        QCoreApplication* app = QCoreApplication::instance();
+        if (cancel->load() || !app)
             return;
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
+            app,
             [target, mode, outcome] {
                 if (target)
                     Finish(*target, mode, outcome);

@@ -266,3 +266,18 @@ TEST(UpdateFeed, AServerThatIsDownOrSilentIsNotReachable)
     }
     EXPECT_TRUE(logRows().isEmpty());
 }
+
+TEST(UpdateFeed, TheStartsCheckStillOffersANewerVersion)
+{
+    FeedFixture feed;
+    feed.Publish(FeedFixture::Feed({{"Zephlorium 1.0.1", "1.0.1"}}));
+    mw().hide();
+    SparkleModule::CheckAtStart = true;
+    testModal().AnswerMsgBox(TamsaBasic::NoPressed);
+    SparkleModule::InitSparkle();
+    ASSERT_TRUE(waitFor([] { return !messages().isEmpty(); }));
+    EXPECT_EQ(testModal().PromptsOf(SK::MsgBox)[0].style, 36);
+    EXPECT_TRUE(messages()[0].startsWith("Zephlorium 1.0.1 is available (you have 1.0.0)."));
+    EXPECT_EQ(logRows().value(2), "Title: Zephlorium 1.0.1");
+    EXPECT_TRUE(testLauncher().Calls.isEmpty());
+}
