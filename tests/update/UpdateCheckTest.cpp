@@ -164,6 +164,7 @@ TEST(UpdateFeed, ASignedNewerVersionIsLoggedAndOfferedAndYesOpensItsPage)
     SparkleModule::InitSparkle();
     ASSERT_TRUE(SparkleModule::gSparkleOn);
     goOnline();
+    const QStringList filesBefore = filesUnder(tempHome().Path());
     testModal().AnswerMsgBox(TamsaBasic::YesPressed);
     chooseCheckForUpdate();
     ASSERT_TRUE(waitFor([] { return !testLauncher().Calls.isEmpty(); }));
@@ -176,7 +177,7 @@ TEST(UpdateFeed, ASignedNewerVersionIsLoggedAndOfferedAndYesOpensItsPage)
     EXPECT_EQ(testLauncher().Calls[0].what, "url");
     EXPECT_EQ(testLauncher().Calls[0].target, "https://zephlorium.orvandelle.org/release/2.1.3");
     // Nothing was downloaded.
-    EXPECT_TRUE(filesUnder(tempHome().DesktopFolder()).isEmpty());
+    EXPECT_EQ(filesUnder(tempHome().Path()), filesBefore);
     EXPECT_EQ(feed.Server.Requests(), (QStringList{"/appcast.xml", "/appcast.xml.sig"}));
 }
 
