@@ -9,7 +9,7 @@
 #include "notebooks/TCollection.h"
 #include "platform/Bundle.h"
 #include "prefs/PrefsDlg.h"
-#include "prefs/PrefsFile.h"
+#include "prefs/PrefsTestSupport.h"
 
 #include <QAction>
 #include <QDir>
@@ -36,26 +36,11 @@ struct ShowCounter : QObject {
     }
 };
 
-QString prefsFile()
-{
-    return tempHome().ConfigFolder() + "Orvandelle/MacPrefsZephlorium.txt";
-}
-
 // A preferences file whose current collection has these notebooks, default index and
 // last-read notebook.
 void GivenCollection(const QStringList& paths, qint32 defaultIndex, const QString& lastRead = {})
 {
-    PrefsFile::State s;
-    TCollection c;
-    c.filePath = paths;
-    c.NbrNoteBook = qint32(paths.size());
-    c.IndexDefaultRecent = defaultIndex;
-    c.LastReadedFile = lastRead;
-    s.ACollection = {c};
-    s.CollectionsNumber = 1;
-    s.CollectIon_Name = QStringLiteral("Work");
-    QDir().mkpath(QFileInfo(prefsFile()).absolutePath());
-    writeBytes(prefsFile(), PrefsFile::Write(s));
+    givePrefs(PrefsFile::Write(withNotebooks(paths, defaultIndex, lastRead)));
 }
 
 } // namespace

@@ -1,27 +1,16 @@
 // The preferences file's bytes: writer, reader, older versions and damage.
 #include "prefs/PrefsFile.h"
-#include "records/NotebookTestSupport.h"
+#include "prefs/PrefsTestSupport.h"
 #include "update/SparkleModule.h"
 
 #include <gtest/gtest.h>
 #include <limits>
 
 using namespace PrefsFile;
+using testsupport::linesOf;
+using testsupport::prefsData;
 
 namespace {
-
-QByteArray prefsData(const char* name)
-{
-    return testsupport::testData((QByteArray("prefs/") + name).constData());
-}
-
-QList<QByteArray> linesOf(const QByteArray& bytes)
-{
-    QList<QByteArray> out = bytes.split('\n');
-    if (!out.isEmpty() && out.last().isEmpty())
-        out.removeLast();
-    return out;
-}
 
 TCollection collection(const QString& name, const QStringList& paths, qint32 index, const QString& lastRead)
 {

@@ -7,7 +7,7 @@
 #include "mainwindow/MWSupport.h"
 #include "notebooks/ModMenuRecents.h"
 #include "notebooks/TCollection.h"
-#include "prefs/PrefsFile.h"
+#include "prefs/PrefsTestSupport.h"
 #include "support/LockedFolder.h"
 #include "support/OpenEvent.h"
 #include "texts/AutoLangModule.h"
@@ -23,65 +23,11 @@ using namespace testsupport;
 
 namespace {
 
-QString prefsFolder()
-{
-    return tempHome().ConfigFolder() + "Orvandelle/";
-}
-
-QString prefsFile()
-{
-    return prefsFolder() + "MacPrefsZephlorium.txt";
-}
-
-void givePrefs(const QByteArray& bytes)
-{
-    QDir().mkpath(prefsFolder());
-    writeBytes(prefsFile(), bytes);
-}
-
-QByteArray prefsData(const char* name)
-{
-    return testData((QByteArray("prefs/") + name).constData());
-}
-
-// The file's lines, without their line ends.
-QList<QByteArray> linesOf(const QByteArray& bytes)
-{
-    QList<QByteArray> out = bytes.split('\n');
-    if (!out.isEmpty() && out.last().isEmpty())
-        out.removeLast();
-    return out;
-}
-
-// A file whose current collection holds these notebooks in this order.
-PrefsFile::State withNotebooks(const QStringList& paths, qint32 index, const QString& lastRead = {})
-{
-    PrefsFile::State s;
-    TCollection c;
-    c.filePath = paths;
-    c.NbrNoteBook = qint32(paths.size());
-    c.IndexDefaultRecent = index;
-    c.LastReadedFile = lastRead;
-    s.ACollection = {c};
-    s.CollectionsNumber = 1;
-    s.CollectIon_Name = "Work";
-    s.LastReadedFile = lastRead; // row 16 holds it too
-    return s;
-}
-
 void readAgain(const PrefsFile::State& s)
 {
     givePrefs(PrefsFile::Write(s));
     mw().LBNotebook->clear();
     app().ReadPreferences();
-}
-
-QStringList listedPaths()
-{
-    QStringList out;
-    for (int i = 0; i < mw().LBNotebook->topLevelItemCount(); ++i)
-        out.append(mw().LBNotebook->topLevelItem(i)->text(1));
-    return out;
 }
 
 QString keptAsText(const QString& copy)
@@ -348,14 +294,14 @@ TEST(Prefs, CurrentCollectionRow)
         readAgain(withNotebooks(k.paths, k.index));
         QStringList existing = k.paths;
         existing.removeAll(b);
-        const QStringList listed = listedPaths();
+        const QStringList listed = notebookRows();
         EXPECT_EQ(QSet<QString>(listed.begin(), listed.end()), QSet<QString>(existing.begin(), existing.end()));
         const qint32 expected = k.defaultPath.isEmpty() ? -1 : ModMenuRecents::RowOfPath(k.defaultPath);
         EXPECT_EQ(ModMenuRecents::IndexDefaultRecent, expected);
         ASSERT_EQ(TamsaNotes::ACollection.size(), 1);
         const TCollection& current = TamsaNotes::ACollection[0];
         EXPECT_EQ(current.IndexDefaultRecent, expected);
-        EXPECT_EQ(current.filePath, listedPaths());
+        EXPECT_EQ(current.filePath, notebookRows());
         EXPECT_EQ(current.Name, "Work");
         EXPECT_EQ(TamsaNotes::CollectionsNumber, 1);
     }
@@ -419,7 +365,7 @@ TEST(Prefs, FurtherCollections)
     EXPECT_EQ(t.filePath, QStringList({gone, home}));
     EXPECT_EQ(t.NameAndFolder, QStringList({"", "Notes/Home"}));
     EXPECT_EQ(t.IndexDefaultRecent, 7);
-    EXPECT_TRUE(listedPaths().isEmpty()); // further collections' notebooks enter the recents list only
+    EXPECT_TRUE(notebookRows().isEmpty()); // further collections' notebooks enter the recents list only
     EXPECT_EQ(mw().LBCollection->topLevelItemCount(), 2);
 
     // A count of 0 leaves the current collection alone.
@@ -440,7 +386,7 @@ TEST(Prefs, HandMadeFile)
     EXPECT_TRUE(testModal().Prompts().isEmpty());
     EXPECT_EQ(app().Longueur, 109.0);
     EXPECT_EQ(TamsaBasic::Langage, 1);
-    EXPECT_TRUE(listedPaths().isEmpty());
+    EXPECT_TRUE(notebookRows().isEmpty());
     EXPECT_EQ(ModMenuRecents::IndexDefaultRecent, -1);
     EXPECT_EQ(TamsaNotes::CollectIon_Name, u"Général"_qs);
     ASSERT_EQ(TamsaNotes::ACollection.size(), 2);
