@@ -436,3 +436,28 @@ TEST(Prefs, SettingsChangesRewriteTheFile)
     }
     EXPECT_TRUE(linesOf(readFile(prefsFile())).contains(homePath("Created.bef").toUtf8()));
 }
+
+// The drawer toggle writes a change, and nothing while the reader has the file in use.
+TEST(Prefs, DrawerToggleWritesOnlyAChange)
+{
+    struct Case {
+        const char* name;
+        bool hidden;
+        bool inUse;
+        bool written;
+    };
+    const Case cases[] = {
+        {"no change", true, false, false},
+        {"shown while the file is in use", false, true, false},
+        {"hidden again", true, false, true},
+    };
+    app().DrawerHidden = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(prefsFile());
+        app().PreferencesFileInUse = c.inUse;
+        mw().DoDrawer(c.hidden);
+        EXPECT_EQ(QFileInfo::exists(prefsFile()), c.written);
+        EXPECT_EQ(app().DrawerHidden, c.hidden);
+    }
+}
