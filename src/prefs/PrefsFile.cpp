@@ -316,7 +316,7 @@ void readRow(int row, LineReader& in, State& s, qint32 version)
     case 22: in.Line(); s.CollectionsNumber = in.Int(); break;
     case 23: in.Line(); s.CollectIon_Name = in.Line(); break;
     case 24: {
-        const qint32 blocks = s.CollectionsNumber - 1;
+        const qint64 blocks = qint64(s.CollectionsNumber) - 1;
         qint32 read = 0;
         for (; read < blocks; ++read) {
             if (in.AtEnd()) {
