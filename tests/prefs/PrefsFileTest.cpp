@@ -385,3 +385,17 @@ TEST(PrefsReader, DamagedFiles)
     // A whole file with a line more is not damaged.
     EXPECT_FALSE(Read(whole + "more\n").Damaged);
 }
+
+// The lowest count reads no collection and stays as read (the program takes the larger of it and 1).
+TEST(PrefsReader, LowestCollectionCount)
+{
+    QList<QByteArray> lines = linesOf(Write(richState()));
+    const qsizetype at = lines.indexOf("Nombre de collections") + 1;
+    lines[at] = "-2147483648";
+    lines.remove(at + 3, 9); // the two further collections' blocks
+    const Reading r = Read(lines.join('\n') + '\n');
+    EXPECT_FALSE(r.Damaged);
+    EXPECT_EQ(r.Values.CollectionsNumber, std::numeric_limits<qint32>::min());
+    EXPECT_EQ(r.Values.ACollection.size(), 1);
+    EXPECT_EQ(r.Values.CommonPaths.size(), 2);
+}
