@@ -25,6 +25,8 @@ inline QString RuningOSID;
 inline bool PaperScaling = false;
 // Kept with the preferences: 3 once the window was minimised with the search results shown.
 inline qint32 ToolShiftH = 0;
+// Kept with the preferences; nothing sets it.
+inline qint32 ToolShiftV = 0;
 
 // Dialog results.
 inline qint32 OKPressed = 1;

@@ -13,6 +13,8 @@ public:
     Drawer();
     QPushButton* PBAdd = nullptr;
     QLabel* STApp = nullptr;
+    // Rebuilds the drawer's entries from TamsaNotes::filesOnDrawers (they come with the drawer).
+    void UpdateDrawer() {}
 };
 
 Drawer& drawer();

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "editor/TEditField.h"
 #include "links/CommonPaths.h"
+#include "links/DrawerWindow.h"
 #include "mainwindow/Controls.h"
 #include "platform/Errors.h"
 #include "platform/FolderItem.h"
@@ -119,4 +120,13 @@ bool MW::CheckUrl(QString& u)
         return true;
     }
     return false;
+}
+
+void MW::DoDrawer(bool hidden)
+{
+    const bool changed = app().DrawerHidden != hidden;
+    app().DrawerHidden = hidden;
+    drawer().setVisible(!hidden);
+    if (changed && !app().PreferencesFileInUse)
+        app().WritePreferences();
 }

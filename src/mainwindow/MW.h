@@ -290,6 +290,10 @@ public:
     // Makes u an address the system can open; false when it cannot be opened.
     static bool CheckUrl(QString& u);
 
+    // Applications drawer: hidden or shown; a change is written to the preferences unless the
+    // reader has the file in use.
+    void DoDrawer(bool hidden);
+
     // Date labels.
     void SetDatesLocation(qint32 width, qint32 top, qint32 left);
     void FormCreateDates();

@@ -11,6 +11,9 @@ inline QString StrSorry = QStringLiteral("Sorry...");
 inline QString StrOk = QStringLiteral("Ok");
 inline QString StrCancel = QStringLiteral("Cancel");
 inline QString ReadFileError = QStringLiteral("Read error.");
+// After the read error of the preferences file: the damaged file kept aside, or left.
+inline QString StrPrefsKeptAs = QStringLiteral("The damaged file was kept as ");
+inline QString StrPrefsLeftAsIs = QStringLiteral("The file could not be put aside: it was left as it is.");
 inline QString LastWarningBeforeLiving = QStringLiteral("Do you want to save your changes ?");
 
 // About box.

@@ -7,6 +7,10 @@
 #include <optional>
 
 class TSUUpdater;
+namespace PrefsFile {
+class LineWriter;
+class LineReader;
+} // namespace PrefsFile
 
 // The update check: the back end loaded at start, checks from the menu, the tool button
 // and (when chosen) the start, the updater's events logged.
@@ -28,4 +32,8 @@ void InitSparkle();
 // The update check asked for by the user.
 void VerifieMiseAJour();
 void CheckUpdate(bool interactive);
+// Row "CheckAtStart" of the preferences file: the key line, then "true" or "false".
+void WriteCheckStartPrefs(PrefsFile::LineWriter& out);
+// Reads that row's two lines; CheckAtStart is true when the second is "true" (any case).
+void ReadCheckStartPrefs(PrefsFile::LineReader& in);
 } // namespace SparkleModule

@@ -9,6 +9,7 @@
 #include "notebooks/TCollection.h"
 #include "platform/Bundle.h"
 #include "prefs/PrefsDlg.h"
+#include "prefs/PrefsTestSupport.h"
 
 #include <QAction>
 #include <QDir>
@@ -35,19 +36,11 @@ struct ShowCounter : QObject {
     }
 };
 
-// A collection that the preferences would have given: its notebook list, its default index
-// and its last-read notebook.
+// A preferences file whose current collection has these notebooks, default index and
+// last-read notebook.
 void GivenCollection(const QStringList& paths, qint32 defaultIndex, const QString& lastRead = {})
 {
-    TamsaNotes::CollectionsNumber = 1;
-    TCollection c{QStringLiteral("Work")};
-    c.filePath = paths;
-    c.NbrNoteBook = qint32(paths.size());
-    c.IndexDefaultRecent = defaultIndex;
-    c.LastReadedFile = lastRead;
-    TamsaNotes::ACollection = {c};
-    for (const QString& p : paths)
-        ModMenuRecents::AddInRecents(item(p), 1);
+    givePrefs(PrefsFile::Write(withNotebooks(paths, defaultIndex, lastRead)));
 }
 
 } // namespace
@@ -108,10 +101,11 @@ TEST(BeforeOpen, StartNotebook)
     };
     const QString a = homePath("a.bef"), b = homePath("b.bef"), c = homePath("c.bef"), r = homePath("r.ref");
     const Case cases[] = {
-        {"default 7 of three rows", 3, 7, {}, false, c, 2, c},
-        {"default of an empty list", 0, 2, {}, false, {}, 2, {}},
+        {"default 1 of three rows", 3, 1, {}, false, b, 1, b},
+        {"default 7 of three rows names none", 3, 7, {}, false, {}, -1, {}},
+        {"default of an empty list names none", 0, 2, {}, false, {}, -1, {}},
         {"last read", 3, -1, b, false, b, -1, b},
-        {"last read deleted", 3, -1, b, true, {}, -1, b},
+        {"last read deleted", 3, -1, b, true, {}, -1, {}},
         {"last read .ref", 3, -1, r, false, {}, -1, r},
     };
     // One start after another: each case runs the open event again from what the last left.
@@ -137,7 +131,7 @@ TEST(BeforeOpen, StartNotebook)
         EXPECT_TRUE(mw().isVisible());
         testModal().VerifyAllAnswered();
         if (k.deleteFirst)
-            EXPECT_TRUE(notebookRows().contains(k.lastRead)); // the entry stays
+            EXPECT_FALSE(notebookRows().contains(k.lastRead)); // a missing notebook enters no list
     }
 }
 
@@ -185,6 +179,7 @@ TEST(BeforeOpen, AStepThatThrowsIsReportedOnceAndTheWindowShows)
             GivenCollection({priv}, 0);
             testModal().OnShowModal("PswDlg", fail);
         } else {
+            QFile::remove(prefsFile());
             TamsaNotes::CollectionsNumber = 0;
             TamsaNotes::ACollection.clear();
             testModal().OnShowModal("WInformations", fail);

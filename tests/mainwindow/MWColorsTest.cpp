@@ -145,7 +145,6 @@ TEST(MWColors, CancellingTheTextColourChangesNothing)
 
 TEST(MWColors, ChoicesAreWrittenToThePreferencesAndACancelledTextColourIsNot)
 {
-    GTEST_SKIP() << "waits for the preferences writer";
     started();
     pick("windowcolor", std::nullopt);
     ASSERT_TRUE(QFileInfo::exists(prefsFile()));

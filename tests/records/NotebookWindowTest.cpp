@@ -1,5 +1,6 @@
 // Saving, reading and unlocking notebooks in the main window, driven as the user drives them.
 #include "records/NotebookWindowSupport.h"
+#include "support/LockedFolder.h"
 
 #include "app/App.h"
 #include "app/Shell.h"
@@ -14,8 +15,6 @@
 #include <functional>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -187,30 +186,8 @@ TEST_F(NotebookWindow, FailedWriteKeepsTheOldFileAndTheChange)
     app().SomeThingHasChanged = true;
     mw().BBSave->setEnabled(true);
 
-    // Nobody may write into the folder (root too, through the immutable flag).
-    ASSERT_EQ(chmod(folder.toLocal8Bit().constData(), 0555), 0);
-    const int fd = open(folder.toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY);
-    int flags = 0;
-    bool immutable = false;
-    if (geteuid() == 0 && fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-        const int locked = flags | FS_IMMUTABLE_FL;
-        immutable = ioctl(fd, FS_IOC_SETFLAGS, &locked) == 0;
-    }
-    struct Unlock {
-        int fd;
-        int flags;
-        bool immutable;
-        QString folder;
-        ~Unlock()
-        {
-            if (immutable)
-                ioctl(fd, FS_IOC_SETFLAGS, &flags);
-            if (fd >= 0)
-                close(fd);
-            chmod(folder.toLocal8Bit().constData(), 0755);
-        }
-    } unlock{fd, flags, immutable, folder};
-    if (geteuid() == 0 && !immutable)
+    const LockedFolder locked(folder);
+    if (!locked.Refused())
         GTEST_SKIP() << "this file system cannot refuse a write to root";
 
     testModal().AnswerMsgBox();

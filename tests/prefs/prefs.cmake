@@ -1,0 +1,10 @@
+zeph_add_test(test_prefs_file CORE prefs/PrefsFileTest.cpp)
+
+# Replays the preferences fuzzer's seeds through its entry function.
+zeph_add_test(test_prefs_fuzz_seeds CORE prefs/PrefsFuzzReplayTest.cpp ../fuzz/PrefsFuzzEntry.cpp)
+target_include_directories(test_prefs_fuzz_seeds PRIVATE ${CMAKE_SOURCE_DIR}/fuzz)
+target_compile_definitions(test_prefs_fuzz_seeds PRIVATE
+  ZEPH_PREFS_FUZZ_CORPUS_DIR="${CMAKE_SOURCE_DIR}/fuzz/prefs-corpus")
+
+zeph_add_test(test_prefs_window GUI prefs/PrefsWindowTest.cpp records/NotebookWindowSupport.h
+  mainwindow/MWSupport.h support/LockedFolder.h)
