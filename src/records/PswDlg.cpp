@@ -47,6 +47,8 @@ PswDlg::PswDlg()
 {
     Layout();
     CreateControls();
+    // English until a language with texts of its own runs.
+    TakeTexts(CryptModule::PswDlgEnglish);
     SetPswLangage();
     guarded([this] { Event_Open(); });
 }
@@ -412,22 +414,23 @@ void PswDlg::ShowPBPswOkC()
 
 void PswDlg::SetPswLangage()
 {
-    const CryptModule::PswDlgTexts* texts = nullptr;
     if (TamsaBasic::Langage == 0)
-        texts = &CryptModule::PswDlgEnglish;
+        TakeTexts(CryptModule::PswDlgEnglish);
     else if (TamsaBasic::Langage == 1)
-        texts = &CryptModule::PswDlgFrench;
-    if (texts) {
-        StrShowPsw = texts->StrShowPsw;
-        StrHidePsw = texts->StrHidePsw;
-        StrEnterPsw = texts->StrEnterPsw;
-        StrPswConfirm = texts->StrPswConfirm;
-        StrPswOld = texts->StrPswOld;
-        StrEnterNewPsw = texts->StrEnterNewPsw;
-        StrPswChange = texts->StrPswChange;
-        PBOther->setText(texts->PBOther);
-    }
+        TakeTexts(CryptModule::PswDlgFrench);
     PBCancel->setText(TamsaBasic::StrCancel);
+}
+
+void PswDlg::TakeTexts(const CryptModule::PswDlgTexts& texts)
+{
+    StrShowPsw = texts.StrShowPsw;
+    StrHidePsw = texts.StrHidePsw;
+    StrEnterPsw = texts.StrEnterPsw;
+    StrPswConfirm = texts.StrPswConfirm;
+    StrPswOld = texts.StrPswOld;
+    StrEnterNewPsw = texts.StrEnterNewPsw;
+    StrPswChange = texts.StrPswChange;
+    PBOther->setText(texts.PBOther);
 }
 
 void PswDlg::ShowFileName(const QString& name, bool show)
