@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace {
 
@@ -170,6 +171,8 @@ void PswDlg::PBPswOkA_Action()
     PassWord1 = PassWord;
     switch (Mode) {
     case 0:
+        if (RefusedNewPassWord(PassWord))
+            return;
         ShowRow(STPswB, StrPswConfirm, EFPswB);
         ShowPBPswOkB();
         EFPswB->setFocus(Qt::OtherFocusReason);
@@ -226,6 +229,9 @@ void PswDlg::PBPswOkB_Action()
         PassWord2 = PassWordConfirm;
         PassWord1 = PassWord;
         if (PassWord == PassWord2) {
+            // Field A may have been edited since its OK.
+            if (RefusedNewPassWord(PassWord1))
+                return;
             ThePsw = PassWord1;
             PassWordDefined = true;
             if (!SilentMode)
@@ -238,6 +244,8 @@ void PswDlg::PBPswOkB_Action()
         }
         break;
     case 1:
+        if (RefusedNewPassWord(EFPswB->text()))
+            return;
         ShowRow(STPswC, StrPswConfirm, EFPswC);
         ShowPBPswOkC();
         ThePsw = EFPswB->text();
@@ -269,6 +277,9 @@ void PswDlg::PBPswOkC_Action()
         return;
     PassWord1 = PassWordOld;
     if (PassWordOld == ThePsw) {
+        // Field B may have been edited before field C was entered.
+        if (RefusedNewPassWord(ThePsw))
+            return;
         if (!SilentMode)
             modal().MsgBox(CryptModule::StrGoodPsw, 64, TamsaBasic::StrOk);
         EFPswA->setReadOnly(false);
@@ -419,6 +430,33 @@ void PswDlg::SetPswLangage()
     else if (TamsaBasic::Langage == 1)
         TakeTexts(CryptModule::PswDlgFrench);
     PBCancel->setText(TamsaBasic::StrCancel);
+}
+
+bool PswDlg::RefusedNewPassWord(const QString& psw)
+{
+    if (std::all_of(psw.begin(), psw.end(), MacRoman::canEncode))
+        return false;
+    modal().MsgBox(CryptModule::StrPswNotStorable, 48, TamsaBasic::StrError);
+    // Back to the row where the new password is typed, empty.
+    if (Mode == 0) {
+        HideRow(STPswB, EFPswB);
+        HidePBPswOkB();
+        Wipe(EFPswB);
+        Wipe(EFPswA);
+        ShowPBPswOkA();
+        EFPswA->setFocus(Qt::OtherFocusReason);
+    } else {
+        HideRow(STPswC, EFPswC);
+        HidePBPswOkC();
+        Wipe(EFPswC);
+        ShowRow(STPswB, StrEnterNewPsw, EFPswB);
+        ShowPBPswOkB();
+        ThePsw.clear();
+        EFPswB->setFocus(Qt::OtherFocusReason);
+    }
+    PassWord1.clear();
+    PassWord2.clear();
+    return true;
 }
 
 void PswDlg::TakeTexts(const CryptModule::PswDlgTexts& texts)

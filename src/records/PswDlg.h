@@ -103,6 +103,8 @@ private:
     void HideRow(Label* label, QLineEdit* field);
     void Refuse(QLineEdit* field, const QString& message, bool beep);
     void TakeTexts(const CryptModule::PswDlgTexts& texts);
+    // A new password the notebook's encoding cannot hold: said, and typed again. True when refused.
+    bool RefusedNewPassWord(const QString& psw);
 };
 
 // The one password dialog, made on first use.

@@ -182,6 +182,12 @@ std::span<const LangText> CryptableTexts()
         {&StrBadPsw, u"This was a wrong password. Try again ?", u"Le mot de passe est incorrect. Un autre essai ?"},
         {&StrBadPswLastChance, u"This was a wrong password. Last chance, try again ?",
          u"Le mot de passe est incorrect. Une dernière chance pour essayer ?"},
+        {&StrPswNotStorable,
+         u"This password holds characters that a notebook cannot store (only the letters of Western "
+         u"European languages, digits and common signs). Please type another password.",
+         u"Ce mot de passe contient des caractères qu'un bloc-note ne peut pas enregistrer (seulement les "
+         u"lettres des langues d'Europe de l'Ouest, les chiffres et les signes courants). Tapez un autre "
+         u"mot de passe."},
     };
     return t;
 }

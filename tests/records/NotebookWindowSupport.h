@@ -86,6 +86,15 @@ inline void cancelPassword()
     testModal().OnShowModal(QStringLiteral("PswDlg"), [](QWidget* w) { static_cast<PswDlg*>(w)->PBCancel->click(); });
 }
 
+// Chooses an item of the menu bar, as the user does; only a shown item can be chosen.
+inline void chooseMenu(const char* name)
+{
+    QAction* a = app().MenuBar()->Item(QString::fromLatin1(name));
+    ASSERT_TRUE(a) << name;
+    ASSERT_TRUE(a->isVisible()) << name;
+    a->trigger();
+}
+
 inline QStringList listSubjects()
 {
     QStringList out;

@@ -267,6 +267,19 @@ TEST_F(NotebookWindow, UnlockSequences)
     }
 }
 
+TEST_F(NotebookWindow, PasswordTypedToOpenAFileIsTakenAsItIs)
+{
+    // A key made when characters outside the file's encoding became "?" still opens its file.
+    const QString path = homePath("older.bef");
+    writeNotebook(path, {"Kept"}, "??????");
+    testModal().AnswerOpenFile(path);
+    typePassword(QString::fromUtf8("пароль"));
+    chooseMenu("MenuOpen");
+    EXPECT_TRUE(mw().fileRead);
+    EXPECT_EQ(listSubjects(), QStringList{"Kept"});
+    EXPECT_TRUE(messages().isEmpty());
+}
+
 TEST_F(NotebookWindow, RememberedPasswordOpensWithoutADialogUntilErased)
 {
     const QString priv = homePath("private.bef");
