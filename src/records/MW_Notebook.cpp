@@ -218,12 +218,13 @@ std::optional<FolderItem> ChooseNotebookFile(const QString& name)
     const QString folder = mw().CurrentFileAbsolutePath.isEmpty()
                                ? QDir::homePath() + u'/'
                                : QFileInfo(mw().CurrentFileAbsolutePath).absolutePath() + u'/';
-    const QString suggested = name.contains(QStringLiteral(".bef")) ? folder : folder + name + QStringLiteral(".bef");
+    const QString suggested =
+        name.contains(u".bef", Qt::CaseInsensitive) ? folder : folder + name + QStringLiteral(".bef");
     for (;;) {
         const auto path = modal().GetSaveFile(TamsaNotes::StrSaveAction, suggested, MyFiles::Bin().Filter(TamsaNotes::StrNotebookFiles, true));
         if (!path)
             return std::nullopt;
-        if (QFileInfo(*path).fileName().contains(QStringLiteral(".bef")))
+        if (QFileInfo(*path).fileName().contains(u".bef", Qt::CaseInsensitive))
             return FolderItem::FromPath(*path);
         if (modal().MsgBox(ModMenuRecents::StrNeedExt + u'\n' + ModMenuRecents::StrNewTry, 52,
                            TamsaBasic::Warning + QStringLiteral(" !"))
@@ -498,11 +499,12 @@ void MW::ReadBinData(const FolderItem& target)
 
     // Completing the read.
     if (!merging) {
+        // An older-layout file is saved as a ".bef" beside it; only the file name's suffix counts.
         CurrentFileAbsolutePath = path;
-        if (path.indexOf(QStringLiteral(".ref"), 0, Qt::CaseInsensitive) == path.size() - 4)
+        if (path.endsWith(u".ref", Qt::CaseInsensitive))
             CurrentFileAbsolutePath.replace(path.size() - 4, 4, QStringLiteral(".bef"));
         const QString name = f.DisplayName();
-        const qsizetype ext = name.indexOf(Extension);
+        const qsizetype ext = name.lastIndexOf(Extension, -1, Qt::CaseInsensitive);
         CurrentFileName = ext >= 0 ? name.left(ext) : name;
     }
     fileRead = true;

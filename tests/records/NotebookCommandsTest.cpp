@@ -55,6 +55,40 @@ TEST_F(NotebookCommands, SaveAsSuggestsTheNameWithItsExtension)
     EXPECT_EQ(QFileInfo(SaveDialogs()[0].suggested).fileName(), "notes.bef");
 }
 
+TEST_F(NotebookCommands, NotebookNamesInAnyLetterCase)
+{
+    const QString notes = homePath("Notes.BEF");
+    writeNotebook(notes, {"N"});
+    testModal().AnswerOpenFile(notes);
+    chooseMenu("MenuOpen");
+    EXPECT_EQ(mw().STFileName->text(), "Notes");
+    EXPECT_EQ(mw().LBNotebook->topLevelItem(notebookRows().indexOf(notes))->text(0), "Notes");
+
+    // Save As suggests the name with its extension and takes a name ending in ".BEF".
+    const QString copy = homePath("Copy.BEF");
+    testModal().AnswerSaveFile(copy);
+    chooseMenu("MenuSaveAs");
+    ASSERT_EQ(SaveDialogs().size(), 1);
+    EXPECT_EQ(QFileInfo(SaveDialogs()[0].suggested).fileName(), "Notes.bef");
+    EXPECT_EQ(subjectsInFile(copy), QStringList{"N"});
+    EXPECT_EQ(mw().STFileName->text(), "Copy.BEF");
+
+    // Written under a name holding ".BEF": no name is suggested.
+    testModal().ClearPrompts();
+    testModal().AnswerSaveFile(std::nullopt);
+    chooseMenu("MenuSaveAs");
+    ASSERT_EQ(SaveDialogs().size(), 1);
+    EXPECT_EQ(QFileInfo(SaveDialogs()[0].suggested).fileName(), "");
+
+    // New takes a name ending in ".Bef".
+    const QString fresh = homePath("Fresh.Bef");
+    testModal().AnswerSaveFile(fresh);
+    chooseMenu("MenuNewData");
+    EXPECT_EQ(mw().CurrentFileAbsolutePath, fresh);
+    EXPECT_EQ(subjectsInFile(fresh), QStringList{""});
+    EXPECT_TRUE(messages().isEmpty());
+}
+
 TEST_F(NotebookCommands, SaveAsWantsTheExtension)
 {
     struct Case {

@@ -42,6 +42,16 @@ struct NotebookWindow : UntitledNotebook {
         f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
     }
 
+    // Unlocks, types into the shown record's first note and chooses File > Save.
+    static void EditAndSave()
+    {
+        if (mw().SaisieLocked)
+            chooseMenu("MenuLockUnlock");
+        ASSERT_FALSE(mw().nEFNote.isEmpty());
+        QTest::keyClicks(mw().nEFNote.first(), " edited");
+        chooseMenu("MenuSave");
+    }
+
     // The record shown, the file-name label and the list: what the user sees of the notebook.
     static QStringList Shown()
     {
@@ -600,6 +610,41 @@ TEST_F(NotebookWindow, OlderLayoutIsSavedAsBefBeside)
     EXPECT_EQ(TamsaNotes::ACollection[0].filePath, QStringList{path});
     EXPECT_EQ(notebookRows(), QStringList{path});
     EXPECT_EQ(listSubjects(), (QStringList{"Banque Populaire", "Voiture"}));
+}
+
+TEST_F(NotebookWindow, OlderLayoutIsSavedBesideWhateverItsFolderIsCalled)
+{
+    struct Case {
+        const char* file;
+        const char* saved;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"Archive.refs/old.ref", "Archive.refs/old.bef", "old"},
+        {"Tax.Reform/old.ref", "Tax.Reform/old.bef", "old"},
+        {"a.references/old.ref", "a.references/old.bef", "old"},
+        {"Family.Ref-notes.ref", "Family.Ref-notes.bef", "Family.Ref-notes"},
+        {"OLD.REF", "OLD.bef", "OLD"},
+    };
+    const QByteArray older = sharedFixture("foreign-older.ref");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = homePath(c.file);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        writeBytes(path, older);
+        testModal().AnswerOpenFile(path);
+        chooseMenu("MenuOpen");
+        ASSERT_TRUE(mw().fileRead);
+        EXPECT_EQ(mw().STFileName->text(), c.label);
+        EditAndSave();
+        EXPECT_EQ(readFile(path), older);
+        QStringList saved = subjectsInFile(homePath(c.saved));
+        saved.sort();
+        EXPECT_EQ(saved, (QStringList{"Banque Populaire", "Voiture"}));
+        EXPECT_EQ(mw().CurrentFileAbsolutePath, homePath(c.saved));
+        EXPECT_FALSE(app().SomeThingHasChanged);
+        EXPECT_TRUE(messages().isEmpty());
+    }
 }
 
 TEST_F(NotebookWindow, NotebookWithoutRecordsOpensWithABlankRecord)
