@@ -182,6 +182,11 @@ std::span<const LangText> CryptableTexts()
         {&StrBadPsw, u"This was a wrong password. Try again ?", u"Le mot de passe est incorrect. Un autre essai ?"},
         {&StrBadPswLastChance, u"This was a wrong password. Last chance, try again ?",
          u"Le mot de passe est incorrect. Une dernière chance pour essayer ?"},
+        {&StrMergePrivateIntoPublic,
+         u"The records of @ are enciphered. Merged into this public notebook they will be saved without a "
+         u"password. Merge?",
+         u"Les sujets de @ sont chiffrés. Fusionnés dans ce bloc-note public, ils seront enregistrés sans mot "
+         u"de passe. Fusionner ?"},
         {&StrPswNotStorable,
          u"This password holds characters that a notebook cannot store (only the letters of Western "
          u"European languages, digits and common signs). Please type another password.",

@@ -40,6 +40,15 @@ inline void writeBytes(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
+// Another program rewrote the file: other bytes, another time.
+inline void rewriteBehindOurBack(const QString& path, const QByteArray& bytes)
+{
+    writeBytes(path, bytes);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+}
+
 // A notebook file holding records with these subjects, private under the password when one
 // is given. The ciphers are left as they were.
 inline void writeNotebook(const QString& path, const QStringList& subjects, const QString& password = {})
