@@ -277,7 +277,7 @@ void App::StartAppli()
         TamsaNotes::LastReadedFile = current.LastReadedFile;
         if (!TamsaNotes::LastReadedFile.isEmpty()) {
             start = FolderItem::FromPath(TamsaNotes::LastReadedFile);
-            if (start && start->Exists() && start->AbsolutePath().contains(QStringLiteral(".bef")))
+            if (start && start->Exists() && start->AbsolutePath().contains(u".bef", Qt::CaseInsensitive))
                 w.OpenThisFile(*start);
         }
     }

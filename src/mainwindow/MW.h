@@ -308,8 +308,9 @@ public:
     // Stores pending edits and offers to save a changed notebook; false when the caller must
     // stop (cancelled, or the save did not complete).
     bool SaveIfChanged();
-    // The only writer and reader of notebook files in the window.
-    bool SaveBinData(const FolderItem& file);
+    // The only writer and reader of notebook files in the window. replaceAgreed: the user
+    // chose the file in the save dialog, which asked before replacing it.
+    bool SaveBinData(const FolderItem& file, bool replaceAgreed = false);
     void ReadBinData(const FolderItem& file);
     void DoInitDataSet(bool newNotebook);
     void InitData();

@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFile>
 #include <cerrno>
+#include <sys/stat.h>
 
 std::optional<FolderItem> FolderItem::FromPath(const QString& path)
 {
@@ -60,6 +62,15 @@ FolderItem FolderItem::Child(const QString& name) const
 QDateTime FolderItem::ModificationDate() const
 {
     return QFileInfo(m_path).lastModified();
+}
+
+std::optional<FileStamp> FolderItem::Stamp() const
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(m_path).constData(), &st) != 0)
+        return std::nullopt;
+    return FileStamp{quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+                     qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
 }
 
 bool FolderItem::CreateAsFolder()

@@ -5,6 +5,17 @@
 #include <QString>
 #include <optional>
 
+// A file as it stands on disk: which file (device and inode) and its last write (size and
+// modification time to the nanosecond). Another file put in its place, or a rewrite whose
+// time was put back, gives another stamp.
+struct FileStamp {
+    quint64 Device = 0;
+    quint64 Inode = 0;
+    qint64 Size = 0;
+    qint64 ModifiedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
 // A reference to a file or folder by absolute path. Operations leave their error code in
 // LastErrorCode (0 on success; the codes below otherwise).
 class FolderItem {
@@ -37,6 +48,8 @@ public:
     std::optional<FolderItem> Parent() const;
     FolderItem Child(const QString& name) const;
     QDateTime ModificationDate() const;
+    // None when the file cannot be looked at.
+    std::optional<FileStamp> Stamp() const;
     bool CreateAsFolder();
     bool Delete();
 

@@ -64,7 +64,7 @@ int QtModal::MsgBox(const QString& text, int style, const QString& title)
     }
     for (const B& b : buttons)
         box.addButton(b.button);
-    const int defaultIndex = (style & 512) ? 2 : (style & 256) ? 1 : 0;
+    const int defaultIndex = (style & DefaultThird) ? 2 : (style & DefaultSecond) ? 1 : 0;
     if (defaultIndex < buttons.size())
         box.setDefaultButton(buttons[defaultIndex].button);
     box.exec();

@@ -19,6 +19,7 @@ public:
         ButtonsOk = 0, ButtonsOkCancel = 1, ButtonsAbortRetryIgnore = 2, ButtonsYesNoCancel = 3,
         ButtonsYesNo = 4, ButtonsRetryCancel = 5,
         IconStop = 16, IconQuestion = 32, IconCaution = 48, IconNote = 64,
+        DefaultSecond = 256, DefaultThird = 512, // the default button; the first otherwise
     };
     // Result codes (the values of TamsaBasic's OKPressed .. NoPressed).
     enum Result : int { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };

@@ -70,12 +70,12 @@ namespace {
 
 using TamsaNotes::ReadResult;
 
-// The file's modification time becomes the open notebook's: the guard's reference and the label.
+// The file becomes the open notebook's: the guard's reference and the label's time.
 void TakeFileTime(const FolderItem& file)
 {
+    TamsaNotes::LastNotebookFile = {file.AbsolutePath(), file.Stamp()};
     const QDateTime d = file.ModificationDate();
     TamsaNotes::NoteModificationDate = d;
-    TamsaNotes::LastTotalInSeconds = TamsaNotes::TotalSeconds(d);
     const QLocale loc = QLocale::system();
     TamsaBasic::StrModifDate =
         loc.toString(d.date(), QLocale::ShortFormat) + u' ' + loc.toString(d.time(), QLocale::ShortFormat);
@@ -88,7 +88,7 @@ struct OpenNotebookState {
     bool CryptageActif = mw().CryptageActif;
     bool fileWasCrypted = mw().fileWasCrypted;
     TPsw CurrentPassWord = CryptModule::CurrentPassWord;
-    double LastTotalInSeconds = TamsaNotes::LastTotalInSeconds;
+    TamsaNotes::GuardedFile LastNotebookFile = TamsaNotes::LastNotebookFile;
     QDateTime NoteModificationDate = TamsaNotes::NoteModificationDate;
     QString StrModifDate = TamsaBasic::StrModifDate;
     QString ModifLabel = mw().STModifDate->text();
@@ -108,7 +108,7 @@ struct OpenNotebookState {
     void Restore() const
     {
         RestoreKeys();
-        TamsaNotes::LastTotalInSeconds = LastTotalInSeconds;
+        TamsaNotes::LastNotebookFile = LastNotebookFile;
         TamsaNotes::NoteModificationDate = NoteModificationDate;
         TamsaBasic::StrModifDate = StrModifDate;
         mw().STModifDate->setText(ModifLabel);
@@ -117,15 +117,15 @@ struct OpenNotebookState {
     }
 };
 
-// Asks before overwriting a file that changed since this program last read or wrote it.
-bool SaveGuardAllows(const FolderItem& file)
+// Asks before overwriting the file the notebook was last read from or written to when it
+// changed since, or another existing file nobody agreed to replace (the save dialog asks
+// its own question about the file the user chose there).
+bool SaveGuardAllows(const FolderItem& file, bool replaceAgreed)
 {
     if (!file.Exists())
         return true;
-    TamsaNotes::NewModificationDate = file.ModificationDate();
-    // The reference time belongs to the open notebook's file: another file is always asked about.
-    if (file.AbsolutePath() == mw().CurrentFileAbsolutePath
-        && TamsaNotes::TotalSeconds(TamsaNotes::NewModificationDate) == TamsaNotes::LastTotalInSeconds)
+    const TamsaNotes::GuardedFile& last = TamsaNotes::LastNotebookFile;
+    if (file.AbsolutePath() == last.Path ? file.Stamp() == last.Stamp : replaceAgreed)
         return true;
     return modal().MsgBox(TamsaNotes::StrModifByOther, 52, TamsaBasic::Warning + QStringLiteral(" !"))
            != TamsaBasic::NoPressed;
@@ -155,9 +155,9 @@ bool WriteNotebookFile(FolderItem& file, QList<TRecord>& records, bool crypted)
 }
 
 // The guard, the write, and a failure shown with its reason.
-bool SaveRecords(FolderItem& file, QList<TRecord>& records, bool crypted)
+bool SaveRecords(FolderItem& file, QList<TRecord>& records, bool crypted, bool replaceAgreed)
 {
-    if (!SaveGuardAllows(file))
+    if (!SaveGuardAllows(file, replaceAgreed))
         return false;
     if (WriteNotebookFile(file, records, crypted))
         return true;
@@ -218,12 +218,13 @@ std::optional<FolderItem> ChooseNotebookFile(const QString& name)
     const QString folder = mw().CurrentFileAbsolutePath.isEmpty()
                                ? QDir::homePath() + u'/'
                                : QFileInfo(mw().CurrentFileAbsolutePath).absolutePath() + u'/';
-    const QString suggested = name.contains(QStringLiteral(".bef")) ? folder : folder + name + QStringLiteral(".bef");
+    const QString suggested =
+        name.contains(u".bef", Qt::CaseInsensitive) ? folder : folder + name + QStringLiteral(".bef");
     for (;;) {
         const auto path = modal().GetSaveFile(TamsaNotes::StrSaveAction, suggested, MyFiles::Bin().Filter(TamsaNotes::StrNotebookFiles, true));
         if (!path)
             return std::nullopt;
-        if (QFileInfo(*path).fileName().contains(QStringLiteral(".bef")))
+        if (QFileInfo(*path).fileName().contains(u".bef", Qt::CaseInsensitive))
             return FolderItem::FromPath(*path);
         if (modal().MsgBox(ModMenuRecents::StrNeedExt + u'\n' + ModMenuRecents::StrNewTry, 52,
                            TamsaBasic::Warning + QStringLiteral(" !"))
@@ -324,13 +325,14 @@ bool MW::SaveBin()
 bool MW::SaveAsBin()
 {
     const auto file = ChooseNotebookFile(CurrentFileName);
-    TamsaNotes::noteBookSaved = file.has_value();
+    TamsaNotes::noteBookSaved = false;
     if (!file)
         return false;
-    const bool written = SaveBinData(*file);
-    if (written)
+    // The save dialog asked before replacing the file chosen.
+    TamsaNotes::noteBookSaved = SaveBinData(*file, true);
+    if (TamsaNotes::noteBookSaved)
         ModMenuRecents::SelectEntryInLBNotebook(*file);
-    return written;
+    return TamsaNotes::noteBookSaved;
 }
 
 void MW::OpenBin()
@@ -388,12 +390,12 @@ bool MW::SaveIfChanged()
     return answer != TamsaBasic::CancelPressed;
 }
 
-bool MW::SaveBinData(const FolderItem& target)
+bool MW::SaveBinData(const FolderItem& target, bool replaceAgreed)
 {
     if (NoteHasChanged)
         StoreInMyRecord();
     FolderItem file = target;
-    if (!SaveRecords(file, MyRecord, CryptageActif))
+    if (!SaveRecords(file, MyRecord, CryptageActif, replaceAgreed))
         return false;
     TakeWrittenFile(file);
     return true;
@@ -439,6 +441,15 @@ void MW::ReadBinData(const FolderItem& target)
     if (result == ReadResult::OlderCipher)
         return refuseFile(TamsaNotes::StrOlderCipher);
 
+    // Records leave a private notebook for a public one only when the user agrees.
+    if (merging && header.Crypted() && !CryptageActif) {
+        QString question = CryptModule::StrMergePrivateIntoPublic;
+        question.replace(u'@', ModMenuRecents::NotebookName(f.Name()));
+        if (modal().MsgBox(question, 52 + Modal::DefaultSecond, TamsaBasic::Warning + QStringLiteral(" !"))
+            != TamsaBasic::YesPressed)
+            return refuse(QString());
+    }
+
     TPsw foreign;
     Unlocked how = Unlocked::No;
     if (header.Crypted()) {
@@ -469,7 +480,7 @@ void MW::ReadBinData(const FolderItem& target)
     if (merging) {
         // The merged notebook keeps its own password, privacy and save-guard reference.
         before.RestoreKeys();
-        TamsaNotes::LastTotalInSeconds = before.LastTotalInSeconds;
+        TamsaNotes::LastNotebookFile = before.LastNotebookFile;
     } else {
         fileWasCrypted = header.Crypted();
         CryptageActif = header.Crypted();
@@ -498,11 +509,12 @@ void MW::ReadBinData(const FolderItem& target)
 
     // Completing the read.
     if (!merging) {
+        // An older-layout file is saved as a ".bef" beside it; only the file name's suffix counts.
         CurrentFileAbsolutePath = path;
-        if (path.indexOf(QStringLiteral(".ref"), 0, Qt::CaseInsensitive) == path.size() - 4)
+        if (path.endsWith(u".ref", Qt::CaseInsensitive))
             CurrentFileAbsolutePath.replace(path.size() - 4, 4, QStringLiteral(".bef"));
         const QString name = f.DisplayName();
-        const qsizetype ext = name.indexOf(Extension);
+        const qsizetype ext = name.lastIndexOf(Extension, -1, Qt::CaseInsensitive);
         CurrentFileName = ext >= 0 ? name.left(ext) : name;
     }
     fileRead = true;
@@ -549,7 +561,7 @@ void MW::DoInitDataSet(bool newNotebook)
         blank[0].Subject = TCryptedString(QString());
         const TPsw marker = Marker;
         Marker.Clear();
-        if (!SaveRecords(*file, blank, false)) {
+        if (!SaveRecords(*file, blank, false, true)) {
             Marker = marker;
             return;
         }

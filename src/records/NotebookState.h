@@ -1,26 +1,27 @@
 #pragma once
 
+#include "platform/FolderItem.h"
+
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
-// The open notebook file's times, kept by the reader and the writer for the save guard.
+// The open notebook file as the reader and the writer leave it, for the save guard and the label.
 namespace TamsaNotes {
 
-// The notebook file's modification time in seconds after the last read or write; 0 before.
-inline double LastTotalInSeconds = 0;
-inline QDateTime NewModificationDate;  // the target's time, taken for the guard
+// The file the open notebook was last read from or written to, as the save guard knows it;
+// no path before the first read or write.
+struct GuardedFile {
+    QString Path;
+    std::optional<FileStamp> Stamp;
+};
+inline GuardedFile LastNotebookFile;
 inline QDateTime NoteModificationDate; // the notebook file's time after a read or write
 // The last Save As chose a file and handed it to the writer.
 inline bool noteBookSaved = false;
 
 inline QString StrMergeUntitled =
     QStringLiteral("Please save this notebook once before merging another notebook into it.");
-
-// A file time as the guard compares it.
-inline double TotalSeconds(const QDateTime& d)
-{
-    return d.isValid() ? double(d.toMSecsSinceEpoch()) / 1000.0 : 0.0;
-}
 
 } // namespace TamsaNotes
 

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace {
 
@@ -47,6 +48,8 @@ PswDlg::PswDlg()
 {
     Layout();
     CreateControls();
+    // English until a language with texts of its own runs.
+    TakeTexts(CryptModule::PswDlgEnglish);
     SetPswLangage();
     guarded([this] { Event_Open(); });
 }
@@ -168,6 +171,8 @@ void PswDlg::PBPswOkA_Action()
     PassWord1 = PassWord;
     switch (Mode) {
     case 0:
+        if (RefusedNewPassWord(PassWord))
+            return;
         ShowRow(STPswB, StrPswConfirm, EFPswB);
         ShowPBPswOkB();
         EFPswB->setFocus(Qt::OtherFocusReason);
@@ -224,6 +229,9 @@ void PswDlg::PBPswOkB_Action()
         PassWord2 = PassWordConfirm;
         PassWord1 = PassWord;
         if (PassWord == PassWord2) {
+            // Field A may have been edited since its OK.
+            if (RefusedNewPassWord(PassWord1))
+                return;
             ThePsw = PassWord1;
             PassWordDefined = true;
             if (!SilentMode)
@@ -236,6 +244,8 @@ void PswDlg::PBPswOkB_Action()
         }
         break;
     case 1:
+        if (RefusedNewPassWord(EFPswB->text()))
+            return;
         ShowRow(STPswC, StrPswConfirm, EFPswC);
         ShowPBPswOkC();
         ThePsw = EFPswB->text();
@@ -267,6 +277,9 @@ void PswDlg::PBPswOkC_Action()
         return;
     PassWord1 = PassWordOld;
     if (PassWordOld == ThePsw) {
+        // Field B may have been edited before field C was entered.
+        if (RefusedNewPassWord(ThePsw))
+            return;
         if (!SilentMode)
             modal().MsgBox(CryptModule::StrGoodPsw, 64, TamsaBasic::StrOk);
         EFPswA->setReadOnly(false);
@@ -412,22 +425,50 @@ void PswDlg::ShowPBPswOkC()
 
 void PswDlg::SetPswLangage()
 {
-    const CryptModule::PswDlgTexts* texts = nullptr;
     if (TamsaBasic::Langage == 0)
-        texts = &CryptModule::PswDlgEnglish;
+        TakeTexts(CryptModule::PswDlgEnglish);
     else if (TamsaBasic::Langage == 1)
-        texts = &CryptModule::PswDlgFrench;
-    if (texts) {
-        StrShowPsw = texts->StrShowPsw;
-        StrHidePsw = texts->StrHidePsw;
-        StrEnterPsw = texts->StrEnterPsw;
-        StrPswConfirm = texts->StrPswConfirm;
-        StrPswOld = texts->StrPswOld;
-        StrEnterNewPsw = texts->StrEnterNewPsw;
-        StrPswChange = texts->StrPswChange;
-        PBOther->setText(texts->PBOther);
-    }
+        TakeTexts(CryptModule::PswDlgFrench);
     PBCancel->setText(TamsaBasic::StrCancel);
+}
+
+bool PswDlg::RefusedNewPassWord(const QString& psw)
+{
+    if (std::all_of(psw.begin(), psw.end(), MacRoman::canEncode))
+        return false;
+    modal().MsgBox(CryptModule::StrPswNotStorable, 48, TamsaBasic::StrError);
+    // Back to the row where the new password is typed, empty.
+    if (Mode == 0) {
+        HideRow(STPswB, EFPswB);
+        HidePBPswOkB();
+        Wipe(EFPswB);
+        Wipe(EFPswA);
+        ShowPBPswOkA();
+        EFPswA->setFocus(Qt::OtherFocusReason);
+    } else {
+        HideRow(STPswC, EFPswC);
+        HidePBPswOkC();
+        Wipe(EFPswC);
+        ShowRow(STPswB, StrEnterNewPsw, EFPswB);
+        ShowPBPswOkB();
+        ThePsw.clear();
+        EFPswB->setFocus(Qt::OtherFocusReason);
+    }
+    PassWord1.clear();
+    PassWord2.clear();
+    return true;
+}
+
+void PswDlg::TakeTexts(const CryptModule::PswDlgTexts& texts)
+{
+    StrShowPsw = texts.StrShowPsw;
+    StrHidePsw = texts.StrHidePsw;
+    StrEnterPsw = texts.StrEnterPsw;
+    StrPswConfirm = texts.StrPswConfirm;
+    StrPswOld = texts.StrPswOld;
+    StrEnterNewPsw = texts.StrEnterNewPsw;
+    StrPswChange = texts.StrPswChange;
+    PBOther->setText(texts.PBOther);
 }
 
 void PswDlg::ShowFileName(const QString& name, bool show)

@@ -7,6 +7,9 @@ class BevelButton;
 class Label;
 class QLineEdit;
 class QPushButton;
+namespace CryptModule {
+struct PswDlgTexts;
+}
 
 // The modal window in which a notebook password is typed: defined (Mode 0), changed (1)
 // or asked for a notebook being read (2). Made once, hidden after each use.
@@ -99,6 +102,9 @@ private:
     void ShowRow(Label* label, const QString& text, QLineEdit* field);
     void HideRow(Label* label, QLineEdit* field);
     void Refuse(QLineEdit* field, const QString& message, bool beep);
+    void TakeTexts(const CryptModule::PswDlgTexts& texts);
+    // A new password the notebook's encoding cannot hold: said, and typed again. True when refused.
+    bool RefusedNewPassWord(const QString& psw);
 };
 
 // The one password dialog, made on first use.

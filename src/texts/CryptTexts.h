@@ -14,6 +14,12 @@ inline QString StrNoPswMatch = QStringLiteral("The two passwords don't match !")
 inline QString StrBadPsw = QStringLiteral("This was a wrong password. Try again ?");
 inline QString StrBadPswLastChance = QStringLiteral("This was a wrong password. Last chance, try again ?");
 inline QString StrWarningForPublic = QStringLiteral("The file is crypted, do you want really make the files public ?");
+inline QString StrMergePrivateIntoPublic =
+    QStringLiteral("The records of @ are enciphered. Merged into this public notebook they will be saved "
+                   "without a password. Merge?");
+inline QString StrPswNotStorable =
+    QStringLiteral("This password holds characters that a notebook cannot store (only the letters of Western "
+                   "European languages, digits and common signs). Please type another password.");
 
 // The password dialog's own texts and its Other file caption, by language.
 struct PswDlgTexts {

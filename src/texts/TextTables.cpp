@@ -185,6 +185,17 @@ std::span<const LangText> CryptableTexts()
         {&StrBadPsw, u"This was a wrong password. Try again ?", u"Le mot de passe est incorrect. Un autre essai ?"},
         {&StrBadPswLastChance, u"This was a wrong password. Last chance, try again ?",
          u"Le mot de passe est incorrect. Une dernière chance pour essayer ?"},
+        {&StrMergePrivateIntoPublic,
+         u"The records of @ are enciphered. Merged into this public notebook they will be saved without a "
+         u"password. Merge?",
+         u"Les sujets de @ sont chiffrés. Fusionnés dans ce bloc-note public, ils seront enregistrés sans mot "
+         u"de passe. Fusionner ?"},
+        {&StrPswNotStorable,
+         u"This password holds characters that a notebook cannot store (only the letters of Western "
+         u"European languages, digits and common signs). Please type another password.",
+         u"Ce mot de passe contient des caractères qu'un bloc-note ne peut pas enregistrer (seulement les "
+         u"lettres des langues d'Europe de l'Ouest, les chiffres et les signes courants). Tapez un autre "
+         u"mot de passe."},
     };
     return t;
 }

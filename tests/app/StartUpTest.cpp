@@ -99,7 +99,8 @@ TEST(BeforeOpen, StartNotebook)
         qint32 indexAfter;
         QString selected;     // the list row selected afterwards
     };
-    const QString a = homePath("a.bef"), b = homePath("b.bef"), c = homePath("c.bef"), r = homePath("r.ref");
+    const QString a = homePath("a.bef"), b = homePath("b.bef"), c = homePath("c.bef"), r = homePath("r.ref"),
+                  u = homePath("U.BEF");
     const Case cases[] = {
         {"default 1 of three rows", 3, 1, {}, false, b, 1, b},
         {"default 7 of three rows names none", 3, 7, {}, false, {}, -1, {}},
@@ -107,6 +108,7 @@ TEST(BeforeOpen, StartNotebook)
         {"last read", 3, -1, b, false, b, -1, b},
         {"last read deleted", 3, -1, b, true, {}, -1, {}},
         {"last read .ref", 3, -1, r, false, {}, -1, r},
+        {"last read .BEF", 3, -1, u, false, u, -1, u},
     };
     // One start after another: each case runs the open event again from what the last left.
     for (const Case& k : cases) {
@@ -114,10 +116,11 @@ TEST(BeforeOpen, StartNotebook)
         writeNotebook(a, {"A"});
         writeNotebook(b, {"B"});
         writeNotebook(c, {"C"});
+        writeNotebook(u, {"U"});
         writeBytes(r, sharedFixture("foreign-older.ref"));
         mw().LBNotebook->clear();
         app().SomeThingHasChanged = false;
-        QStringList paths = QStringList{a, b, k.lastRead == r ? r : c}.mid(0, k.rows);
+        QStringList paths = QStringList{a, b, k.lastRead == r || k.lastRead == u ? k.lastRead : c}.mid(0, k.rows);
         GivenCollection(paths, k.defaultIndex, k.lastRead);
         if (k.deleteFirst)
             QFile::remove(k.lastRead.isEmpty() ? c : k.lastRead);

@@ -55,6 +55,78 @@ TEST_F(NotebookCommands, SaveAsSuggestsTheNameWithItsExtension)
     EXPECT_EQ(QFileInfo(SaveDialogs()[0].suggested).fileName(), "notes.bef");
 }
 
+TEST_F(NotebookCommands, NotebookNamesInAnyLetterCase)
+{
+    const QString notes = homePath("Notes.BEF");
+    writeNotebook(notes, {"N"});
+    testModal().AnswerOpenFile(notes);
+    chooseMenu("MenuOpen");
+    EXPECT_EQ(mw().STFileName->text(), "Notes");
+    EXPECT_EQ(mw().LBNotebook->topLevelItem(notebookRows().indexOf(notes))->text(0), "Notes");
+
+    // Save As suggests the name with its extension and takes a name ending in ".BEF".
+    const QString copy = homePath("Copy.BEF");
+    testModal().AnswerSaveFile(copy);
+    chooseMenu("MenuSaveAs");
+    ASSERT_EQ(SaveDialogs().size(), 1);
+    EXPECT_EQ(QFileInfo(SaveDialogs()[0].suggested).fileName(), "Notes.bef");
+    EXPECT_EQ(subjectsInFile(copy), QStringList{"N"});
+    EXPECT_EQ(mw().STFileName->text(), "Copy.BEF");
+
+    // Written under a name holding ".BEF": no name is suggested.
+    testModal().ClearPrompts();
+    testModal().AnswerSaveFile(std::nullopt);
+    chooseMenu("MenuSaveAs");
+    ASSERT_EQ(SaveDialogs().size(), 1);
+    EXPECT_EQ(QFileInfo(SaveDialogs()[0].suggested).fileName(), "");
+
+    // New takes a name ending in ".Bef".
+    const QString fresh = homePath("Fresh.Bef");
+    testModal().AnswerSaveFile(fresh);
+    chooseMenu("MenuNewData");
+    EXPECT_EQ(mw().CurrentFileAbsolutePath, fresh);
+    EXPECT_EQ(subjectsInFile(fresh), QStringList{""});
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(NotebookCommands, NoteBookSavedSaysWhetherSaveAsWroteTheNotebook)
+{
+    const QString mine = homePath("mine.bef");
+    writeNotebook(mine, {"Mine"});
+    testModal().AnswerOpenFile(mine);
+    chooseMenu("MenuOpen");
+    struct Case {
+        const char* name;
+        std::function<void()> script;
+        bool written;
+    };
+    const Case cases[] = {
+        {"dialog cancelled", [] { testModal().AnswerSaveFile(std::nullopt); }, false},
+        {"folder missing",
+         [] {
+             testModal().AnswerSaveFile(homePath("no/such/folder/x.bef"));
+             testModal().AnswerMsgBox();
+         },
+         false},
+        {"own file changed since, replacing refused",
+         [&] {
+             rewriteBehindOurBack(mine, "their bytes");
+             testModal().AnswerSaveFile(mine);
+             testModal().AnswerMsgBox(TamsaBasic::NoPressed);
+         },
+         false},
+        {"written", [] { testModal().AnswerSaveFile(homePath("copy.bef")); }, true},
+    };
+    for (const Case& c : cases) {
+        TamsaNotes::noteBookSaved = !c.written;
+        c.script();
+        chooseMenu("MenuSaveAs");
+        EXPECT_EQ(TamsaNotes::noteBookSaved, c.written) << c.name;
+        testModal().VerifyAllAnswered();
+    }
+    EXPECT_EQ(subjectsInFile(homePath("copy.bef")), QStringList{"Mine"});
+}
+
 TEST_F(NotebookCommands, SaveAsWantsTheExtension)
 {
     struct Case {
@@ -145,9 +217,7 @@ TEST_F(NotebookCommands, NewCancelledOrRefusedKeepsTheOpenNotebook)
     writeNotebook(mine, {"Mine", "More"});
     mw().ReadBinData(item(mine));
     const QStringList before = Open();
-    const QString taken = homePath("taken.bef");
-    writeNotebook(taken, {"Someone else's"});
-    const QByteArray theirs = readFile(taken);
+    const QByteArray theirs = QByteArrayLiteral("someone else's bytes");
 
     // The dialog cancelled.
     testModal().AnswerSaveFile(std::nullopt);
@@ -155,16 +225,13 @@ TEST_F(NotebookCommands, NewCancelledOrRefusedKeepsTheOpenNotebook)
     EXPECT_EQ(Open(), before);
     EXPECT_FALSE(TamsaNotes::noteBookSaved);
 
-    // A file of another program, and the guard answered No.
-    QFile f(taken);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
-    f.close();
-    testModal().AnswerSaveFile(taken);
+    // The open notebook's own file, rewritten by another program since: the guard answered No.
+    rewriteBehindOurBack(mine, theirs);
+    testModal().AnswerSaveFile(mine);
     testModal().AnswerMsgBox(TamsaBasic::NoPressed);
     mw().DoInitDataSet(true);
     EXPECT_EQ(Open(), before);
-    EXPECT_EQ(readFile(taken), theirs);
+    EXPECT_EQ(readFile(mine), theirs);
     EXPECT_FALSE(TamsaNotes::noteBookSaved);
     EXPECT_TRUE(mw().SaisieLocked);
 

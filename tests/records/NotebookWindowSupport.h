@@ -40,6 +40,15 @@ inline void writeBytes(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
+// Another program rewrote the file: other bytes, another time.
+inline void rewriteBehindOurBack(const QString& path, const QByteArray& bytes)
+{
+    writeBytes(path, bytes);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+}
+
 // A notebook file holding records with these subjects, private under the password when one
 // is given. The ciphers are left as they were.
 inline void writeNotebook(const QString& path, const QStringList& subjects, const QString& password = {})
@@ -84,6 +93,15 @@ inline void typePassword(const QString& psw)
 inline void cancelPassword()
 {
     testModal().OnShowModal(QStringLiteral("PswDlg"), [](QWidget* w) { static_cast<PswDlg*>(w)->PBCancel->click(); });
+}
+
+// Chooses an item of the menu bar, as the user does; only a shown item can be chosen.
+inline void chooseMenu(const char* name)
+{
+    QAction* a = app().MenuBar()->Item(QString::fromLatin1(name));
+    ASSERT_TRUE(a) << name;
+    ASSERT_TRUE(a->isVisible()) << name;
+    a->trigger();
 }
 
 inline QStringList listSubjects()

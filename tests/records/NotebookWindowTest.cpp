@@ -32,13 +32,30 @@ struct NotebookWindow : UntitledNotebook {
         TamsaNotes::Merge = false;
     }
 
-    // Another program rewrote the file: other bytes, another time.
-    static void RewriteBehindOurBack(const QString& path, const QByteArray& bytes)
+    // A public notebook opened and unlocked, and a private one under "beta" to merge into it.
+    static void OpenPublicUnlockedBesidePrivate(const QString& mine, const QString& priv)
     {
-        writeBytes(path, bytes);
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-        f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+        writeNotebook(mine, {"Mine"});
+        writeNotebook(priv, {"Secret"}, "beta");
+        testModal().AnswerOpenFile(mine);
+        chooseMenu("MenuOpen");
+        chooseMenu("MenuLockUnlock");
+    }
+
+    // Unlocks and types into the shown record's first note.
+    static void Edit()
+    {
+        if (mw().SaisieLocked)
+            chooseMenu("MenuLockUnlock");
+        ASSERT_FALSE(mw().nEFNote.isEmpty());
+        QTest::keyClicks(mw().nEFNote.first(), " edited");
+        ASSERT_TRUE(app().SomeThingHasChanged);
+    }
+
+    static void EditAndSave()
+    {
+        Edit();
+        chooseMenu("MenuSave");
     }
 
     // The record shown, the file-name label and the list: what the user sees of the notebook.
@@ -106,11 +123,12 @@ TEST_F(NotebookWindow, SaveGuardAsksOnlyWhenAnotherProgramChangedTheFile)
     ASSERT_TRUE(mw().SaveBin());
     ASSERT_TRUE(mw().SaveBin());
     EXPECT_TRUE(messages().isEmpty());
-    EXPECT_EQ(TamsaNotes::LastTotalInSeconds, TamsaNotes::TotalSeconds(QFileInfo(path).lastModified()));
+    EXPECT_EQ(TamsaNotes::LastNotebookFile.Path, path);
+    EXPECT_EQ(TamsaNotes::LastNotebookFile.Stamp, item(path).Stamp());
 
     // Rewritten by another program: No keeps its file byte for byte.
     const QByteArray theirs = QByteArrayLiteral("their own bytes");
-    RewriteBehindOurBack(path, theirs);
+    rewriteBehindOurBack(path, theirs);
     testModal().AnswerMsgBox(TamsaBasic::NoPressed);
     EXPECT_FALSE(mw().SaveBin());
     ASSERT_EQ(messages().size(), 1);
@@ -129,23 +147,111 @@ TEST_F(NotebookWindow, SaveGuardAsksOnlyWhenAnotherProgramChangedTheFile)
     EXPECT_TRUE(messages().isEmpty());
 }
 
-TEST_F(NotebookWindow, SaveAsOntoAnotherExistingFileAsksFirst)
+TEST_F(NotebookWindow, SaveGuardSeesARewriteWhoseTimeWasPutBack)
+{
+    const auto timeOf = [](const QString& p) {
+        struct stat st {};
+        EXPECT_EQ(stat(QFile::encodeName(p).constData(), &st), 0);
+        return st.st_mtim;
+    };
+    const auto setTime = [](const QString& p, timespec t) {
+        const timespec both[2] = {t, t};
+        EXPECT_EQ(utimensat(AT_FDCWD, QFile::encodeName(p).constData(), both, 0), 0);
+    };
+    // Rewrites the file in place: one byte changed, more added.
+    const auto rewrite = [](const QString& p, QByteArrayView more) {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(f.size() - 1);
+        f.write("!");
+        f.write(more.data(), more.size());
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> change;
+    };
+    const Case cases[] = {
+        {"another file of the same size and time put in its place",
+         [&](const QString& p) {
+             const timespec t = timeOf(p);
+             QFile::copy(p, p + ".new");
+             rewrite(p + ".new", {});
+             setTime(p + ".new", t);
+             ASSERT_EQ(rename(QFile::encodeName(p + ".new").constData(), QFile::encodeName(p).constData()), 0);
+         }},
+        {"rewritten longer, its time put back",
+         [&](const QString& p) {
+             const timespec t = timeOf(p);
+             rewrite(p, "more");
+             setTime(p, t);
+         }},
+        {"rewritten at the same size, its time put back within the millisecond",
+         [&](const QString& p) {
+             timespec t = timeOf(p);
+             rewrite(p, {});
+             t.tv_nsec = t.tv_nsec / 1000000 * 1000000 + (t.tv_nsec % 1000000 + 1) % 1000000;
+             setTime(p, t);
+         }},
+    };
+    const QString path = homePath("guarded.bef");
+    NotebookData data;
+    data.MyRecord.append(record("One"));
+    data.MyRecord[0].Notes.append(TCryptedString(QStringLiteral("A note")));
+    writeBytes(path, write(data, false));
+    testModal().AnswerOpenFile(path);
+    chooseMenu("MenuOpen");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testModal().ClearPrompts();
+        Edit();
+        c.change(path);
+        const QByteArray theirs = readFile(path);
+        testModal().AnswerMsgBox(TamsaBasic::NoPressed);
+        chooseMenu("MenuSave");
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_EQ(messages()[0].style, 52);
+        EXPECT_EQ(readFile(path), theirs);
+        // Yes writes ours, which the next case starts from.
+        testModal().AnswerMsgBox(TamsaBasic::YesPressed);
+        chooseMenu("MenuSave");
+        EXPECT_EQ(subjectsInFile(path), QStringList{"One"});
+        EXPECT_FALSE(app().SomeThingHasChanged);
+    }
+}
+
+TEST_F(NotebookWindow, FileChosenInTheSaveDialogIsReplacedWithoutAnotherQuestion)
 {
     const QString mine = homePath("mine.bef");
     const QString other = homePath("other.bef");
     writeNotebook(mine, {"Mine"});
     writeNotebook(other, {"Other"});
-    Open(mine);
-    // A new file: no question.
-    testModal().AnswerSaveFile(homePath("fresh.bef"));
-    EXPECT_TRUE(mw().SaveAsBin());
+    testModal().AnswerOpenFile(mine);
+    chooseMenu("MenuOpen");
+
+    // Save As onto another notebook: the save dialog's question was the consent.
+    testModal().AnswerSaveFile(other);
+    chooseMenu("MenuSaveAs");
     EXPECT_TRUE(messages().isEmpty());
-    // A file this program did not read or write last: asked.
+    EXPECT_EQ(subjectsInFile(other), QStringList{"Mine"});
+    EXPECT_EQ(mw().CurrentFileAbsolutePath, other);
+
+    // Onto the open notebook's own file, changed by another program since: asked, and No keeps it.
+    const QByteArray theirs = QByteArrayLiteral("their own bytes");
+    rewriteBehindOurBack(other, theirs);
     testModal().AnswerSaveFile(other);
     testModal().AnswerMsgBox(TamsaBasic::NoPressed);
-    EXPECT_FALSE(mw().SaveAsBin());
-    EXPECT_EQ(subjectsInFile(other), QStringList{"Other"});
-    EXPECT_EQ(mw().CurrentFileAbsolutePath, homePath("fresh.bef"));
+    chooseMenu("MenuSaveAs");
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0].style, 52);
+    EXPECT_EQ(readFile(other), theirs);
+
+    // New onto another notebook: no question either.
+    testModal().ClearPrompts();
+    testModal().AnswerSaveFile(mine);
+    chooseMenu("MenuNewData");
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(subjectsInFile(mine), QStringList{""});
+    EXPECT_EQ(mw().CurrentFileAbsolutePath, mine);
 }
 
 TEST_F(NotebookWindow, SavedFileStartsWithItsHeaderAndShowsItsName)
@@ -244,6 +350,19 @@ TEST_F(NotebookWindow, UnlockSequences)
     }
 }
 
+TEST_F(NotebookWindow, PasswordTypedToOpenAFileIsTakenAsItIs)
+{
+    // A key made when characters outside the file's encoding became "?" still opens its file.
+    const QString path = homePath("older.bef");
+    writeNotebook(path, {"Kept"}, "??????");
+    testModal().AnswerOpenFile(path);
+    typePassword(QString::fromUtf8("пароль"));
+    chooseMenu("MenuOpen");
+    EXPECT_TRUE(mw().fileRead);
+    EXPECT_EQ(listSubjects(), QStringList{"Kept"});
+    EXPECT_TRUE(messages().isEmpty());
+}
+
 TEST_F(NotebookWindow, RememberedPasswordOpensWithoutADialogUntilErased)
 {
     const QString priv = homePath("private.bef");
@@ -329,17 +448,41 @@ TEST_F(NotebookWindow, PrivateMergedIntoPublicIsSavedPlain)
 {
     const QString mine = homePath("mine.bef");
     const QString priv = homePath("priv.bef");
-    writeNotebook(mine, {"Mine"});
-    writeNotebook(priv, {"Secret"}, "beta");
-    Open(mine);
-    mw().SaisieLocked = false;
+    OpenPublicUnlockedBesidePrivate(mine, priv);
+    testModal().AnswerOpenFile(priv);
+    testModal().AnswerMsgBox(TamsaBasic::YesPressed);
     typePassword("beta");
-    Merge(priv);
+    chooseMenu("MenuMerge");
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0].text, "The records of priv are enciphered. Merged into this public notebook they will "
+                                  "be saved without a password. Merge?");
+    EXPECT_EQ(messages()[0].style, 52 + Modal::DefaultSecond);
+    EXPECT_EQ(messages()[0].title, "Warning !");
     EXPECT_FALSE(mw().CryptageActif);
     EXPECT_FALSE(mw().SaisieLocked);
     EXPECT_TRUE(readFile(mine).startsWith(fromHex("00000000")));
     EXPECT_EQ(subjectsInFile(mine), (QStringList{"Mine", "Secret"}));
     EXPECT_TRUE(CryptModule::CurrentPassWord.Str.isEmpty());
+}
+
+TEST_F(NotebookWindow, PrivateNotMergedIntoPublicWhenTheUserSaysNo)
+{
+    const QString mine = homePath("mine.bef");
+    const QString priv = homePath("priv.bef");
+    OpenPublicUnlockedBesidePrivate(mine, priv);
+    const QByteArray before = readFile(mine);
+    const QStringList shown = Shown();
+    testModal().AnswerOpenFile(priv);
+    testModal().AnswerMsgBox(TamsaBasic::NoPressed);
+    chooseMenu("MenuMerge");
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_TRUE(testModal().PromptsOf(ScriptedModal::Kind::ShowModal).isEmpty()); // no password asked
+    EXPECT_FALSE(mw().fileRead);
+    EXPECT_EQ(Shown(), shown);
+    EXPECT_EQ(mw().MyRecord.size(), 1);
+    EXPECT_EQ(readFile(mine), before);
+    EXPECT_FALSE(mw().CryptageActif);
+    EXPECT_FALSE(app().SomeThingHasChanged);
 }
 
 TEST_F(NotebookWindow, MergeIntoANeverSavedNotebookIsRefused)
@@ -437,7 +580,7 @@ TEST_F(NotebookWindow, RefusedFilesLeaveTheOpenNotebookAsItWas)
     writeNotebook(mine, {"Mine", "Kept"});
     Open(mine);
     const QStringList shown = Shown();
-    const double guard = TamsaNotes::LastTotalInSeconds;
+    const TamsaNotes::GuardedFile guard = TamsaNotes::LastNotebookFile;
     for (const Case& c : cases) {
         testModal().ClearPrompts();
         const QString path = homePath("refused.bef");
@@ -450,7 +593,8 @@ TEST_F(NotebookWindow, RefusedFilesLeaveTheOpenNotebookAsItWas)
         EXPECT_EQ(messages()[0].style, 48) << c.name;
         EXPECT_EQ(messages()[0].title, "Read error.") << c.name;
         EXPECT_EQ(Shown(), shown) << c.name;
-        EXPECT_EQ(TamsaNotes::LastTotalInSeconds, guard) << c.name;
+        EXPECT_EQ(TamsaNotes::LastNotebookFile.Path, guard.Path) << c.name;
+        EXPECT_EQ(TamsaNotes::LastNotebookFile.Stamp, guard.Stamp) << c.name;
         EXPECT_EQ(mw().ComputerSourceID, TamsaBasic::RuningOS) << c.name;
         EXPECT_TRUE(CryptModule::kBlowfish) << c.name;
         EXPECT_EQ(mw().MyRecord.size(), 2) << c.name;
@@ -564,6 +708,58 @@ TEST_F(NotebookWindow, OlderLayoutIsSavedAsBefBeside)
     EXPECT_EQ(TamsaNotes::ACollection[0].filePath, QStringList{path});
     EXPECT_EQ(notebookRows(), QStringList{path});
     EXPECT_EQ(listSubjects(), (QStringList{"Banque Populaire", "Voiture"}));
+}
+
+TEST_F(NotebookWindow, OlderLayoutIsSavedBesideWhateverItsFolderIsCalled)
+{
+    struct Case {
+        const char* file;
+        const char* saved;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"Archive.refs/old.ref", "Archive.refs/old.bef", "old"},
+        {"Tax.Reform/old.ref", "Tax.Reform/old.bef", "old"},
+        {"a.references/old.ref", "a.references/old.bef", "old"},
+        {"Family.Ref-notes.ref", "Family.Ref-notes.bef", "Family.Ref-notes"},
+        {"OLD.REF", "OLD.bef", "OLD"},
+    };
+    const QByteArray older = sharedFixture("foreign-older.ref");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = homePath(c.file);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        writeBytes(path, older);
+        testModal().AnswerOpenFile(path);
+        chooseMenu("MenuOpen");
+        ASSERT_TRUE(mw().fileRead);
+        EXPECT_EQ(mw().STFileName->text(), c.label);
+        EditAndSave();
+        EXPECT_EQ(readFile(path), older);
+        QStringList saved = subjectsInFile(homePath(c.saved));
+        saved.sort();
+        EXPECT_EQ(saved, (QStringList{"Banque Populaire", "Voiture"}));
+        EXPECT_EQ(mw().CurrentFileAbsolutePath, homePath(c.saved));
+        EXPECT_FALSE(app().SomeThingHasChanged);
+        EXPECT_TRUE(messages().isEmpty());
+    }
+}
+
+TEST_F(NotebookWindow, OlderLayoutSavedOntoAnExistingBefAsksFirst)
+{
+    const QString ref = homePath("notes.ref");
+    const QString bef = homePath("notes.bef");
+    writeBytes(ref, sharedFixture("foreign-older.ref"));
+    writeNotebook(bef, {"Other"});
+    testModal().AnswerOpenFile(ref);
+    chooseMenu("MenuOpen");
+    Edit();
+    testModal().AnswerMsgBox(TamsaBasic::NoPressed);
+    chooseMenu("MenuSave");
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0].style, 52);
+    EXPECT_EQ(subjectsInFile(bef), QStringList{"Other"});
+    EXPECT_TRUE(app().SomeThingHasChanged);
 }
 
 TEST_F(NotebookWindow, NotebookWithoutRecordsOpensWithABlankRecord)

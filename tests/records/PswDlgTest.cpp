@@ -27,9 +27,11 @@ namespace {
 
 using Action = std::function<void(PswDlg&)>;
 
+// Typed key by key, letters of any script included.
 void Type(QLineEdit* field, const QString& text)
 {
-    QTest::keyClicks(field, text);
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
 }
 
 // Shows the dialog modally (as the callers do) and runs the action on it.
@@ -262,6 +264,97 @@ TEST(PswDlg, ChangeModeConfirmedChangesTheKeyAndMarksTheNotebook)
     EXPECT_EQ(CryptModule::PassWordForCrypt, "new1x");
     EXPECT_TRUE(mw().CryptageActif);
     EXPECT_TRUE(app().SomeThingHasChanged);
+    ExpectNoPasswordKept(pswDlg());
+}
+
+TEST(PswDlg, NewPasswordTheFileCannotHoldIsRefused)
+{
+    const QString russian = QString::fromUtf8("пароль");
+    const auto expectRowA = [](PswDlg& d) {
+        ASSERT_TRUE(d.isVisible());
+        EXPECT_TRUE(d.EFPswA->text().isEmpty());
+        EXPECT_EQ(d.focusWidget(), d.EFPswA);
+        EXPECT_TRUE(d.EFPswB->isHidden());
+        EXPECT_TRUE(d.PBPswOkB->isHidden());
+        EXPECT_TRUE(d.PBPswOkA->isDefault());
+    };
+    // Make private: refused at OK A, and at OK B when field A was changed after its OK.
+    OnDialog([&](PswDlg& d) {
+        Type(d.EFPswA, russian);
+        testModal().AnswerMsgBox();
+        d.PBPswOkA->click();
+        expectRowA(d);
+
+        Type(d.EFPswA, "ok");
+        d.PBPswOkA->click();
+        Type(d.EFPswA, russian);
+        Type(d.EFPswB, "ok" + russian);
+        testModal().AnswerMsgBox();
+        d.PBPswOkB->click();
+        expectRowA(d);
+
+        Type(d.EFPswA, QString::fromUtf8("café"));
+        d.PBPswOkA->click();
+        Type(d.EFPswB, QString::fromUtf8("café"));
+        d.PBPswOkB->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    ASSERT_TRUE(MenuItem("MenuPublicPrivate")->isVisible());
+    MenuItem("MenuPublicPrivate")->trigger();
+    EXPECT_TRUE(mw().CryptageActif);
+    EXPECT_EQ(CurrentPlain(), MacRoman::encode(QString::fromUtf8("café")));
+
+    // Change password: refused at OK B, and at OK C when field B was changed before C was entered.
+    const auto expectRowB = [](PswDlg& d) {
+        ASSERT_TRUE(d.isVisible());
+        EXPECT_TRUE(d.EFPswB->text().isEmpty());
+        EXPECT_EQ(d.focusWidget(), d.EFPswB);
+        EXPECT_TRUE(d.EFPswC->isHidden());
+        EXPECT_TRUE(d.PBPswOkC->isHidden());
+        EXPECT_TRUE(d.PBPswOkB->isDefault());
+        EXPECT_FALSE(d.EFPswA->isEnabled());
+    };
+    OnDialog([&](PswDlg& d) {
+        Type(d.EFPswA, QString::fromUtf8("café"));
+        d.PBPswOkA->click();
+        Type(d.EFPswB, russian);
+        testModal().AnswerMsgBox();
+        d.PBPswOkB->click();
+        expectRowB(d);
+
+        Type(d.EFPswB, "new");
+        d.PBPswOkB->click();
+        QApplication::setActiveWindow(&d);
+        d.EFPswB->setFocus();
+        QApplication::processEvents();
+        Type(d.EFPswB, russian);
+        d.EFPswC->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(d.ThePsw, "new" + russian);
+        Type(d.EFPswC, "new" + russian);
+        testModal().AnswerMsgBox();
+        d.PBPswOkC->click();
+        expectRowB(d);
+
+        Type(d.EFPswB, "new");
+        d.PBPswOkB->click();
+        Type(d.EFPswC, "new");
+        d.PBPswOkC->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    ASSERT_TRUE(MenuItem("MenuChangePsw")->isVisible());
+    MenuItem("MenuChangePsw")->trigger();
+    EXPECT_EQ(CurrentPlain(), "new");
+    EXPECT_EQ(CryptModule::PassWordForCrypt, "new");
+
+    const auto messages = Messages();
+    ASSERT_EQ(messages.size(), 4);
+    for (const auto& m : messages) {
+        EXPECT_EQ(m.text, "This password holds characters that a notebook cannot store (only the letters of Western "
+                          "European languages, digits and common signs). Please type another password.");
+        EXPECT_EQ(m.style, 48);
+        EXPECT_EQ(m.title, "Error");
+    }
     ExpectNoPasswordKept(pswDlg());
 }
 

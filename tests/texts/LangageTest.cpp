@@ -10,6 +10,7 @@
 #include "notebooks/TCollection.h"
 #include "platform/SystemInfo.h"
 #include "prefs/PrefsDlg.h"
+#include "records/CryptModule.h"
 #include "records/PswDlg.h"
 #include "search/FindDlg.h"
 #include "support/OpenEvent.h"
@@ -103,15 +104,18 @@ TEST(BeforeOpen, SystemLanguageAtStart)
         const char* commonPaths;
         const char* cancel;
         const char* emailTo;
+        QStringList changePassword; // title, prompt and show button of the change dialog, Other file
     };
+    const QStringList englishDialog{"Password change", "Enter the old password", "Show password", "Other file..."};
     const Case cases[] = {
         // No German shell texts: English shows, never an empty caption; the About box's own
         // German line is kept (first, on a fresh start).
         {"2", 2, "&File", "Beenden", "Verwalten gemeinsame Pfade", "Cancel",
-         "Anregungen und Anmerkungen schreiben Sie bitte an:"},
-        {"1", 1, "&Fichier", "Quitter", "Gérer les parcours communs", "Annuler", "Suggestions et remarques, écrivez à:"},
-        {"", 0, "&File", "Quit", "Manage common Paths", "Cancel", "Suggestions and comments, write to:"},
-        {"x", 0, "&File", "Quit", "Manage common Paths", "Cancel", "Suggestions and comments, write to:"},
+         "Anregungen und Anmerkungen schreiben Sie bitte an:", englishDialog},
+        {"1", 1, "&Fichier", "Quitter", "Gérer les parcours communs", "Annuler", "Suggestions et remarques, écrivez à:",
+         {"Changement de mot de passe", "Tapez l'ancien mot de passe", "Afficher le mot de passe", "Autre fichier..."}},
+        {"", 0, "&File", "Quit", "Manage common Paths", "Cancel", "Suggestions and comments, write to:", englishDialog},
+        {"x", 0, "&File", "Quit", "Manage common Paths", "Cancel", "Suggestions and comments, write to:", englishDialog},
     };
     for (const Case& c : cases) {
         SystemInfo::SetAutoLangageForTests(QString::fromUtf8(c.constant));
@@ -131,9 +135,24 @@ TEST(BeforeOpen, SystemLanguageAtStart)
             EXPECT_EQ(ModMenuRecents::StrRenameNoteBook, "Rename the current notebook");
             EXPECT_EQ(TamsaBasic::HelpFileName, "MacHelpZephloriumEnglish.pdf");
         }
+        EXPECT_TRUE(testModal().Prompts().isEmpty()) << c.constant;
+
+        // The password dialog, as Change password shows it on a private notebook.
+        CryptModule::CurrentPassWord.SetHidden("pw");
+        mw().SetPassWord("pw");
+        mw().CheckCrypt();
+        QStringList shown;
+        testModal().OnShowModal("PswDlg", [&shown](QWidget* w) {
+            auto& d = *static_cast<PswDlg*>(w);
+            shown = {d.windowTitle(), d.STPswA->text(), d.PBShowHide->text(), d.PBOther->text()};
+            d.PBCancel->click();
+        });
+        ASSERT_TRUE(app().MenuBar()->Item("MenuChangePsw")->isVisible());
+        app().MenuBar()->Item("MenuChangePsw")->trigger();
+        EXPECT_EQ(shown.join(u'|').toStdString(), c.changePassword.join(u'|').toStdString()) << c.constant;
+        testModal().ClearPrompts();
         switchTo(0); // what this language left must not reach the next case
     }
-    EXPECT_TRUE(testModal().Prompts().isEmpty());
 }
 
 TEST(Langage, FrenchAndBackRestoresEveryText)
