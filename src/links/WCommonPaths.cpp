@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -44,6 +45,19 @@ void copyRows(const QTableWidget* from, QTableWidget* to)
         addRow(to, cellText(from, row, 0), cellText(from, row, 1));
 }
 
+// The list of names and folders. Moving to a cell scrolls it into view only up and down, so a
+// click on a long folder never pushes the names out of sight.
+class PathsList : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    void scrollTo(const QModelIndex& index, ScrollHint hint) override
+    {
+        const int x = horizontalScrollBar()->value();
+        QTableWidget::scrollTo(index, hint);
+        horizontalScrollBar()->setValue(x);
+    }
+};
+
 // Folders are drawn grey and italic; a name is grey while it is still the default one.
 class PathsDelegate : public FixedRowHeight {
 public:
@@ -75,7 +89,7 @@ WCommonPaths::WCommonPaths()
     using namespace CommonPathsDialogs;
     SetUpFrame(this, "WCommonPaths", QStringLiteral("Parcours communs à travers le réseau"), {600, 339}, {});
     const auto list = [this](const char* name, QRect place) {
-        auto* l = NamedControl<QTableWidget>(this, name, place);
+        auto* l = NamedControl<PathsList>(this, name, place);
         l->setColumnCount(2);
         l->horizontalHeader()->hide();
         l->verticalHeader()->hide();

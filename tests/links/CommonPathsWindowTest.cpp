@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <functional>
@@ -362,7 +363,7 @@ TEST_F(CommonPathsWindow, WideningMovesNothingUntilTheNextActivation)
     });
 }
 
-// Folders are grey; a name is grey only while it is the default one.
+// Folders are grey; a name is grey only while it is the default one, and always in sight.
 TEST_F(CommonPathsWindow, DefaultNamesAndFoldersAreDrawnGrey)
 {
     const QString a = folder("a");
@@ -370,6 +371,7 @@ TEST_F(CommonPathsWindow, DefaultNamesAndFoldersAreDrawnGrey)
     pressCtrlG([&](WCommonPaths& w) {
         add(w);
         chooseFolder(w, 1, a);
+        EXPECT_EQ(w.LBPaths->horizontalScrollBar()->value(), 0) << "the names stay in sight";
         clickCell(w, 0, 0); // the new row no longer selected
         EXPECT_GE(darkestIn(w, 1, 0), 0x60) << "the default name is grey";
         EXPECT_LE(darkestIn(w, 1, 0), 0x80);
