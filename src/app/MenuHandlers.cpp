@@ -1,6 +1,7 @@
 // The menu commands: twenty item names, each bound to a handler of the application object.
 #include "app/AboutDlg.h"
 #include "app/App.h"
+#include "links/WCommonPaths.h"
 #include "mainwindow/MW.h"
 #include "platform/Modal.h"
 #include "records/NotebookFile.h"
@@ -170,6 +171,26 @@ bool App::_MenuPageSetUp_Action()
 
 bool App::_MenuCommonPath_Action()
 {
+    WCommonPaths& w = wCommonPaths();
+    // A working copy, its tokens made again from the names.
+    const auto copyOf = [](const QList<TCommonPaths>& from) {
+        QList<TCommonPaths> to;
+        for (const TCommonPaths& e : from) {
+            TCommonPaths c;
+            c.SetInternalNameAndPath(e.Name, e.Path);
+            to.append(c);
+        }
+        return to;
+    };
+    w.LocalCommonPaths = copyOf(CommonPathsModule::CommonPaths);
+    w.Init();
+    modal().ShowModal(&w);
+    if (w.IsOk) {
+        CommonPathsModule::CommonPaths = copyOf(w.LocalCommonPaths);
+        WritePreferences();
+        SomeThingHasChanged = true;
+        mw().CheckChanged();
+    }
     return true;
 }
 

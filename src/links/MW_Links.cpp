@@ -4,7 +4,9 @@
 #include "app/App.h"
 #include "editor/TEditField.h"
 #include "links/CommonPaths.h"
+#include "links/CommonPathsTexts.h"
 #include "links/DrawerWindow.h"
+#include "links/WAskForCommonPath.h"
 #include "mainwindow/Controls.h"
 #include "platform/Errors.h"
 #include "platform/FolderItem.h"
@@ -15,6 +17,7 @@
 #include "texts/TamsaBasicTexts.h"
 #include "texts/TamsaNotesTexts.h"
 
+#include <QPushButton>
 #include <stdexcept>
 
 namespace {
@@ -31,6 +34,26 @@ void pointRowAt(MW& m, qint32 p, const FolderItem& item, const QString& title)
     m.AfficheRecord(m.CurrentRecordIndex);
 }
 
+// Asks for this computer's folder of the common path name; after Ok the table holds it, the
+// preferences are written and the notebook is marked changed.
+bool AskForCommonPath(const QString& name)
+{
+    WAskForCommonPath& ask = wAskForCommonPath();
+    ask.setWindowTitle(CommonPathsModule::WAskForCommonPathTitle);
+    ask.PBPathChoice->setText(CommonPathsModule::StrClickToSetPath + name);
+    ask.LabelPath->setText(QStringLiteral("?"));
+    modal().ShowModal(&ask);
+    if (!ask.IsOk)
+        return false;
+    TCommonPaths entry;
+    entry.SetInternalNameAndPath(name, ask.LabelPath->text());
+    CommonPathsModule::CommonPaths.append(entry);
+    app().SomeThingHasChanged = true;
+    app().WritePreferences();
+    mw().CheckChanged();
+    return true;
+}
+
 bool beginsWith(const QString& s, const char* literal)
 {
     return s.startsWith(QLatin1String(literal), Qt::CaseInsensitive);
@@ -38,25 +61,22 @@ bool beginsWith(const QString& s, const char* literal)
 
 } // namespace
 
-// Opens the document of row p. Until the common-path question exists, a token that this
-// computer does not define is reported and nothing is opened.
+// Opens the document of row p. A path that begins with the token of a common path this
+// computer does not define asks for its folder first.
 void MW::ShowFile(qint32 position)
 {
     Label* label = checkedAt(nStrPath, position);
-    const QString name = CommonPathsModule::GetTheCommonPathName(label->text());
+    // Only a leading "@" starts a token: "@" elsewhere is part of a file or folder name.
+    const QString name = label->text().startsWith(u'@') ? CommonPathsModule::GetTheCommonPathName(label->text())
+                                                         : QString();
     if (!name.isEmpty()) {
         qint32 index = 0;
-        if (!CommonPathsModule::CommonPathExists(name, index)) {
+        if (!CommonPathsModule::CommonPathExists(name, index) && !AskForCommonPath(name)) {
             modal().MsgBox(TamsaNotes::StrTheFilePath + label->text() + TamsaNotes::StrErrorNotSameOS,
                            Modal::IconCaution, TamsaBasic::Warning + QStringLiteral(" !"));
             return;
         }
-        const TCommonPaths& entry = checkedAt(CommonPathsModule::CommonPaths, index);
-        // The token's first occurrence becomes the folder, joined to the rest with one "/".
-        const QString text = label->text();
-        const qsizetype at = text.indexOf(entry.InternalName);
-        if (at >= 0)
-            label->setText(text.left(at) + CommonPathsModule::JoinPath(entry.Path, text.mid(at + entry.InternalName.size())));
+        label->setText(CommonPathsModule::GetCommonPath(label->text()));
     }
 
     const QString path = label->text();
@@ -72,7 +92,7 @@ void MW::ShowFile(qint32 position)
                 throw std::runtime_error("launch failed");
             return;
         }
-        checkedAt(nEFDoc, position)->Set(QString());
+        // The title stays: the document may only be out of reach for now (an unmounted share).
         modal().MsgBox(TEditFieldModule::StrInvalidPath, Modal::IconCaution, TamsaBasic::ReadFileError);
         if (modal().MsgBox(TEditFieldModule::StrLocate, Modal::IconCaution | Modal::ButtonsYesNo, QString()) == Modal::Yes)
             LocateFile(position);

@@ -53,6 +53,7 @@ TEST(MenuHandlers, TwentyNamesInOrderAndTheirResults)
     testModal().AnswerMsgBox(); // the merge asks for a selected notebook
     testModal().AnswerMsgBox(); // the update check: no network here
     testModal().AnswerPageSetup(std::nullopt);
+    testModal().OnShowModal("WCommonPaths", [](QWidget* w) { w->findChild<QPushButton*>("PBCancel")->click(); });
     for (const Row& r : table)
         EXPECT_EQ(app().RunMenuHandler(r.name), r.result) << r.name;
     testModal().VerifyAllAnswered();

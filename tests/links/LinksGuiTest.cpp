@@ -1,10 +1,15 @@
 #include "editor/RecordAreaFixture.h"
+#include "app/Res.h"
 #include "links/CommonPaths.h"
+#include "links/WAskForCommonPath.h"
+#include "prefs/PrefsTestSupport.h"
 #include "platform/Keyboard.h"
+#include "support/ScriptedModal.h"
 #include "texts/TamsaNotesTexts.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 TEST(CheckUrl, NormalisesWebAndMailAddresses)
@@ -129,43 +134,91 @@ TEST_F(Links, OpeningADocument)
 {
     MW& m = mw();
     CommonPathsModule::CommonPaths.clear();
+    const QString folder = QDir(dir.path()).absolutePath() + "/";
     TCommonPaths docs;
-    docs.SetInternalNameAndPath("Docs", QDir(dir.path()).absolutePath() + "/");
+    docs.SetInternalNameAndPath("Docs", folder);
     CommonPathsModule::CommonPaths.append(docs);
+    // Files whose names hold "@" pairs; a token only counts at the start of a path.
+    const QString atSigns = dir.filePath("a@b/c@d.txt");
+    const QString tokenInside = dir.filePath("x@Docs@y.txt");
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("a@b")));
+    for (const QString& f : {atSigns, tokenInside})
+        ASSERT_TRUE(QFile(f).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(app().WritePreferences());
+
     enum Answer { None, No, Yes };
+    // How the question for an undefined common path is answered.
+    enum Question { NoQuestion, CancelIt, CloseIt, DefineIt };
     struct Case {
         QString path;
         bool launchSucceeds;
         Answer relocate;
         QString opened;    // empty: nothing opened
-        QStringList boxes; // message texts in order
+        QStringList boxes; // style, title and text of each message, in order
         QString titleAfter;
+        Question question = NoQuestion;
+        QString pathAfter; // the row's path label afterwards; empty: as it was
     };
     const QString missing = dir.filePath("gone.pdf");
+    const QString undefined = "48 Warning !: Sorry, but he path @Elsewhere@plans.pdf has not be defined by the same OS "
+                              "than the one in use.";
     const Case cases[] = {
         {file, true, None, file, {}, "typed by hand"},
-        {"@Docs@plans.pdf", true, None, file, {}, "typed by hand"},
-        {"@Docs@/plans.pdf", true, None, file, {}, "typed by hand"},
-        {"@Elsewhere@plans.pdf", true, None, "",
-         {"Sorry, but he path @Elsewhere@plans.pdf has not be defined by the same OS than the one in use."},
-         "typed by hand"},
-        {"relative/plans.pdf", true, None, "", {"File not found (relative/plans.pdf)."}, "typed by hand"},
-        {file, false, None, file, {"The path was defined from a different computer !"}, "typed by hand"},
+        {"@Docs@plans.pdf", true, None, file, {}, "typed by hand", NoQuestion, file},
+        {"@Docs@/plans.pdf", true, None, file, {}, "typed by hand", NoQuestion, file},
+        {"@Elsewhere@plans.pdf", true, None, "", {undefined}, "typed by hand", CancelIt},
+        {"@Elsewhere@plans.pdf", true, None, "", {undefined}, "typed by hand", CloseIt},
+        {"relative/plans.pdf", true, None, "", {"64 Read error.: File not found (relative/plans.pdf)."}, "typed by hand"},
+        {"@@plans.pdf", true, None, "", {"64 Read error.: File not found (@@plans.pdf)."}, "typed by hand"},
+        {file, false, None, file, {"64 Read error.: The path was defined from a different computer !"}, "typed by hand"},
         {missing, true, No, "",
-         {"The file location has changed or the path is invalid !", "Do you wish to relocate this file ?"}, ""},
+         {"48 Read error.: The file location has changed or the path is invalid !",
+          "52 : Do you wish to relocate this file ?"},
+         "typed by hand"},
+        {atSigns, true, None, atSigns, {}, "typed by hand"},
+        {tokenInside, true, None, tokenInside, {}, "typed by hand"},
+        {"@Elsewhere@plans.pdf", true, None, file, {}, "typed by hand", DefineIt, file},
+        {"@Elsewhere@/plans.pdf", true, None, file, {}, "typed by hand", NoQuestion, file},
+        {"@Other@plans.pdf", true, None, "",
+         {"48 Warning !: Sorry, but he path @Other@plans.pdf has not be defined by the same OS than the one in use."},
+         "typed by hand", CancelIt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         ShowDoc("typed by hand", c.path);
+        const QList<TCommonPaths> table = CommonPathsModule::CommonPaths;
+        const QByteArray prefs = testsupport::readFile(app().PrefFile);
         testLauncher().Succeeds = c.launchSucceeds;
+        if (c.question != NoQuestion) {
+            const QString name = CommonPathsModule::GetTheCommonPathName(c.path);
+            testModal().OnShowModal("WAskForCommonPath", [&, name](QWidget* shown) {
+                auto& w = *static_cast<WAskForCommonPath*>(shown);
+                EXPECT_EQ(w.windowTitle(), "Choosing a common path");
+                EXPECT_EQ(w.PBPathChoice->text(), "Click here to define the path of the folder " + name);
+                EXPECT_EQ(w.LabelPath->text(), "?");
+                EXPECT_FALSE(w.PBOk->isEnabled());
+                if (c.question == CancelIt) {
+                    w.PBCancel->click();
+                } else if (c.question == CloseIt) {
+                    w.close();
+                } else {
+                    testModal().AnswerFolder(dir.path());
+                    w.PBPathChoice->click();
+                    EXPECT_EQ(w.LabelPath->text(), folder);
+                    EXPECT_TRUE(w.PBOk->isEnabled());
+                    w.PBOk->click();
+                }
+                EXPECT_FALSE(w.isVisible());
+            });
+        }
         for (int k = 0; k < c.boxes.size(); ++k)
             testModal().AnswerMsgBox(k == 1 && c.relocate == No ? Modal::No : Modal::Ok);
         m.nBBLDoc[1]->click();
         testModal().VerifyAllAnswered();
-        QStringList texts;
-        for (const auto& p : testModal().Prompts())
-            texts << p.text;
-        EXPECT_EQ(texts, c.boxes);
+        QStringList boxes;
+        for (const auto& p : testModal().PromptsOf(ScriptedModal::Kind::MsgBox))
+            boxes << QString::number(p.style) + " " + p.title + ": " + p.text;
+        EXPECT_EQ(boxes, c.boxes);
         if (c.opened.isEmpty()) {
             EXPECT_TRUE(testLauncher().Calls.isEmpty());
         } else {
@@ -173,6 +226,25 @@ TEST_F(Links, OpeningADocument)
             EXPECT_EQ(testLauncher().Calls[0].target, c.opened);
         }
         EXPECT_EQ(m.nEFDoc[1]->Text(), c.titleAfter);
+        EXPECT_EQ(m.nStrPath[1]->text(), c.pathAfter.isEmpty() ? c.path : c.pathAfter);
+        if (c.question == DefineIt) {
+            ASSERT_EQ(CommonPathsModule::CommonPaths.size(), table.size() + 1);
+            const TCommonPaths& added = CommonPathsModule::CommonPaths.last();
+            EXPECT_EQ(added.Name, "Elsewhere");
+            EXPECT_EQ(added.InternalName, "@Elsewhere@");
+            EXPECT_EQ(added.Path, folder);
+            const QList<QByteArray> lines = testsupport::linesOf(testsupport::readFile(app().PrefFile));
+            const qsizetype key = lines.indexOf("Parcours communs");
+            EXPECT_EQ(lines.mid(key + 1, 7),
+                      QList<QByteArray>({"1", "Docs", "@Docs@", folder.toUtf8(), "Elsewhere", "@Elsewhere@",
+                                         folder.toUtf8()}));
+            EXPECT_TRUE(app().SomeThingHasChanged);
+            EXPECT_EQ(m.BBDocHasChanged->Icon(), Res::IconeTouchDataBase20x20());
+        } else {
+            EXPECT_EQ(CommonPathsModule::CommonPaths.size(), table.size());
+            EXPECT_EQ(testsupport::readFile(app().PrefFile), prefs);
+            EXPECT_FALSE(app().SomeThingHasChanged);
+        }
         testLauncher().Succeeds = true;
     }
 }
