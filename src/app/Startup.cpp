@@ -23,6 +23,11 @@ void _Startup(int& argc, char** argv)
     _MakeDefaultView();
 }
 
+void WatchHandedDocuments(const DocumentHandOver& handOver)
+{
+    app().HandedDocumentsWaiting = [&handOver] { return !handOver.Pending().isEmpty(); };
+}
+
 void ReceiveHandedDocuments(DocumentHandOver& handOver)
 {
     handOver.SetReceivers(
@@ -54,6 +59,7 @@ int RunProgram(int argc, char** argv)
     }
     handOver.Listen();
     handOver.Enqueue(paths);
+    WatchHandedDocuments(handOver);
     QTimer::singleShot(0, &app(), [&handOver] {
         guarded([] { app().Event_Open(); });
         ReceiveHandedDocuments(handOver);
