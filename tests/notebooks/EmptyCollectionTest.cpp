@@ -135,8 +135,8 @@ TEST(BeforeOpen, AStartHandedANotebookReadsItInsteadOfAskingForOne)
     const QString handed = homePath("Handed.bef");
     writeNotebook(handed, {"Handed"}, "alpha");
     QTemporaryDir runtime;
-    DocumentHandOver handOver(runtime.path() + QStringLiteral("/zephlorium.socket"));
-    ASSERT_TRUE(handOver.Listen());
+    DocumentHandOver handOver(runtime.path());
+    ASSERT_EQ(handOver.Begin({handed}), DocumentHandOver::Start::First);
     handOver.Enqueue({handed});
     WatchHandedDocuments(handOver);
     app().Event_Open();
