@@ -127,8 +127,11 @@ void WInformations::BBLoad_Action()
 
 void WInformations::ShowAtScreenTop()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(x(), screen->availableGeometry().y());
+    // Centred on the primary screen, its top at the available area's top.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y());
+    }
     modal().ShowModal(this);
 }
 

@@ -29,7 +29,7 @@ public:
     void BBLoad_Action();
     void Event_Activate();
 
-    // Shows it modally with its top at the top of the primary screen's available area.
+    // Shows it modally, centred on the primary screen with its top at the available area's top.
     void ShowAtScreenTop();
 
 protected:
