@@ -12,3 +12,4 @@ target_sources(zeph_gui PRIVATE
   platform/Launcher.h platform/Launcher.cpp
   platform/Sound.h platform/Sound.cpp
   platform/NetworkInfo.h platform/NetworkInfo.cpp)
+target_sources(zeph_gui PRIVATE platform/CurlTransfer.h platform/CurlTransfer.cpp)

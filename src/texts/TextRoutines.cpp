@@ -16,6 +16,9 @@
 #include "texts/TamsaNotesTexts.h"
 #include "texts/TextTables.h"
 #include "texts/UiTexts.h"
+#include "update/TSUUpdater.h"
+#include "update/UpdateDlg.h"
+#include "update/WLoadUpdate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -140,12 +143,25 @@ namespace SparkleModule {
 void SetLangageSparkle()
 {
     const qint32 lang = TamsaBasic::Langage;
+    // Each window is made (hidden) the first time its caption is set here, in this order.
+    WLoadUpdate& load = wLoadUpdate();
+    SetCaptions({{Caption(load.PBGo), u"Download the update", u"Télécharger la mise à jour", u"Laden Sie das Update"},
+                 {Caption(load.PBUpdate), u"Do update", u"Faire la mise à jour", u"Zur Aktualisierung"},
+                 {WindowTitle(&load), u"Downloading", u"Téléchargement", u"Herunterladen"}},
+                lang);
     SetTexts(SparkleTexts(), lang);
     SetCaptions({{MenuText("MenuCheckUpdate"), u"Check for update", u"Vérifier les mises à jour", u"Nach Updates suchen"},
                  {Caption(prefsDlg().CBUpdAtStart), u"Check for updates at start",
                   u"Vérifier les mises à jour au démarrage", u"Nach Updates beim Start"}},
                 lang);
-    // The update windows' titles and buttons come with the update check.
+    UpdateDlg& check = updateDlg();
+    SetCaptions({{WindowTitle(&check), u"Checking update", u"Vérification des mises à jour", u"Update-Prüfung aus"},
+                 {Caption(check.PBOk), u"Ok", u"Ok", u"Ok"},
+                 {Caption(check.PBYes), u"Yes", u"Oui", u"Ja"},
+                 {Caption(check.PBNo), u"No", u"Non", u"Nein"},
+                 {Caption(check.PBAbort), u"Abort", u"Abandonner", u"Aufgeben"},
+                 {WindowTitle(&wEventLog()), u"Events Log", u"Registre des événements", u"Bericht der Ereignisse"}},
+                lang);
 }
 
 } // namespace SparkleModule

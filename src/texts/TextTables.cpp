@@ -275,6 +275,17 @@ std::span<const LangText> SparkleTexts()
         {&StrDownloadNoSuccess, u"Warning ! Download is not successfull", u"Attention ! Le téléchargement n'est pas réussi",
          u"Achtung! Der Download ist nicht erfolgreich"},
         {&StrDownloadSuccess, u"Download is successfull", u"Le téléchargement est réussi", u"Der Download ist erfolgreich"},
+        {&StrUpdateOffer, u"%1 is available (you have %2).\nDo you want to open its page?",
+         u"%1 est disponible (vous avez la %2).\nVoulez-vous ouvrir sa page ?",
+         u"%1 ist verfügbar (Sie haben %2).\nMöchten Sie die Seite öffnen?"},
+        {&StrUpToDate, u"Zephlorium %1 is the latest version.", u"Zephlorium %1 est la dernière version.",
+         u"Zephlorium %1 ist die neueste Version."},
+        {&StrUpdateUnreachable, u"The update server cannot be reached. Please try again later.",
+         u"Le serveur des mises à jour est injoignable. Veuillez réessayer plus tard.",
+         u"Der Update-Server ist nicht erreichbar. Bitte versuchen Sie es später noch einmal."},
+        {&StrUpdateRefused, u"The update information was refused: its signature is missing or wrong.",
+         u"Les informations de mise à jour ont été refusées : leur signature manque ou est fausse.",
+         u"Die Update-Informationen wurden abgelehnt: ihre Signatur fehlt oder ist falsch."},
     };
     return t;
 }

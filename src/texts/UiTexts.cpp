@@ -33,3 +33,8 @@ std::function<void(const QString&)> LabelText(QLabel* label)
 {
     return [label](const QString& s) { label->setText(s); };
 }
+
+std::function<void(const QString&)> WindowTitle(QWidget* window)
+{
+    return [window](const QString& s) { window->setWindowTitle(s); };
+}

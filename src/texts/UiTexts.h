@@ -24,3 +24,4 @@ std::function<void(const QString&)> MenuText(const char* itemName);
 std::function<void(const QString&)> HelpTag(QWidget* control);
 std::function<void(const QString&)> Caption(QAbstractButton* button);
 std::function<void(const QString&)> LabelText(QLabel* label);
+std::function<void(const QString&)> WindowTitle(QWidget* window);

@@ -17,4 +17,12 @@ inline QString StrDescriptionFile = QStringLiteral("The description file:");
 inline QString StrWasNotFound = QStringLiteral(" was not found.");
 inline QString StrDownloadNoSuccess = QStringLiteral("Warning ! Download is not successfull");
 inline QString StrDownloadSuccess = QStringLiteral("Download is successfull");
+// The back end's answers to a check from the menu (%1, %2: versions).
+inline QString StrUpdateOffer =
+    QStringLiteral("%1 is available (you have %2).\nDo you want to open its page?");
+inline QString StrUpToDate = QStringLiteral("Zephlorium %1 is the latest version.");
+inline QString StrUpdateUnreachable =
+    QStringLiteral("The update server cannot be reached. Please try again later.");
+inline QString StrUpdateRefused =
+    QStringLiteral("The update information was refused: its signature is missing or wrong.");
 } // namespace SparkleModule

@@ -1,6 +1,74 @@
 #include "update/SparkleModule.h"
 
+#include "app/App.h"
+#include "app/MainMenuBar.h"
+#include "platform/Bundle.h"
+#include "platform/Modal.h"
+#include "platform/NetworkInfo.h"
+#include "update/TSUUpdater.h"
+
 namespace SparkleModule {
-void VerifieMiseAJour() {}
-void InitSparkle() {}
+
+namespace {
+// The updater's exception ends the routine with its message.
+template <typename F>
+void catchingUpdaterException(F&& body)
+{
+    try {
+        body();
+    } catch (const NSExceptionMBS& e) {
+        modal().MsgBox(e.message());
+    }
+}
+} // namespace
+
+void InitSparkle()
+{
+    catchingUpdaterException([] {
+        const auto folder = FolderItem::FromPath(Bundle::ExecutableFolder());
+        if (!folder) {
+            gSparkleOn = false;
+            modal().MsgBox(QStringLiteral("Nil folder item"));
+            return;
+        }
+        if (!SUUpdaterMBS::LoadFramework(folder->Child(QStringLiteral("Sparkle.framework")))) {
+            modal().MsgBox(StrSparkleInitError);
+            gSparkleOn = false;
+            return;
+        }
+        auto* updater = new TSUUpdater;
+        delete Sparkle;
+        Sparkle = updater;
+        gSparkleOn = true;
+        Sparkle->CheckVersion();
+        if (CheckAtStart)
+            Sparkle->checkForUpdates();
+        SetMenuVisible(QStringLiteral("MenuCheckUpdate"), gSparkleOn);
+    });
+}
+
+void VerifieMiseAJour()
+{
+    catchingUpdaterException([] { CheckUpdate(true); });
+}
+
+void CheckUpdate(bool interactive)
+{
+    catchingUpdaterException([interactive] {
+        if (!networkInfo().Connected()) {
+            modal().MsgBox(StrNotWebConnected);
+            return;
+        }
+        if (gSparkleOn && Sparkle) {
+            if (interactive)
+                Sparkle->checkForUpdates();
+            else
+                Sparkle->checkForUpdateInformation();
+            return;
+        }
+        app().GetNetworkInterface();
+        modal().MsgBox(StrSparkleInitError);
+    });
+}
+
 } // namespace SparkleModule

@@ -51,6 +51,7 @@ TEST(MenuHandlers, TwentyNamesInOrderAndTheirResults)
     testModal().AnswerMsgBox(TamsaBasic::CancelPressed);
     testModal().AnswerMsgBox(TamsaBasic::CancelPressed);
     testModal().AnswerMsgBox(); // the merge asks for a selected notebook
+    testModal().AnswerMsgBox(); // the update check: no network here
     testModal().AnswerPageSetup(std::nullopt);
     for (const Row& r : table)
         EXPECT_EQ(app().RunMenuHandler(r.name), r.result) << r.name;

@@ -349,7 +349,9 @@ TEST(Prefs, FurtherCollections)
     QDir().mkpath(homePath("Notes"));
     writeNotebook(home, {"H"});
     const QString gone = homePath("Notes/Gone.bef");
-    PrefsFile::State s = withNotebooks({}, -1);
+    const QString current = homePath("Notes/Current.bef");
+    writeNotebook(current, {"C"});
+    PrefsFile::State s = withNotebooks({current}, -1);
     TCollection further{" Travel"};
     further.filePath = {gone, home};
     further.NbrNoteBook = 2;
@@ -365,7 +367,8 @@ TEST(Prefs, FurtherCollections)
     EXPECT_EQ(t.filePath, QStringList({gone, home}));
     EXPECT_EQ(t.NameAndFolder, QStringList({"", "Notes/Home"}));
     EXPECT_EQ(t.IndexDefaultRecent, 7);
-    EXPECT_TRUE(notebookRows().isEmpty()); // further collections' notebooks enter the recents list only
+    EXPECT_EQ(notebookRows(), QStringList{current}); // further collections' notebooks enter the recents list only
+    ASSERT_EQ(mw().LBRecents->findItems(home, Qt::MatchExactly, 1).size(), 1);
     EXPECT_EQ(mw().LBCollection->topLevelItemCount(), 2);
 
     // A count of 0 leaves the current collection alone.

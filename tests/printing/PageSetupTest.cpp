@@ -212,7 +212,6 @@ void StoreOrientation(const QString& value)
 
 TEST(PageSetupPreferences, TheStoredOrientationDecidesHowTheDialogOpens)
 {
-    GTEST_SKIP() << "waits for the preferences writer";
     struct Case {
         const char* stored;
         Orientation opened;
@@ -233,7 +232,6 @@ TEST(PageSetupPreferences, TheStoredOrientationDecidesHowTheDialogOpens)
 
 TEST(PageSetupPreferences, EveryPageSetupWritesTheOrientationAndTheDefaultSetupNothing)
 {
-    GTEST_SKIP() << "waits for the preferences writer";
     App& a = app();
     struct Case {
         std::optional<Orientation> answer;

@@ -3,6 +3,7 @@
 #include "platform/Launcher.h"
 #include "platform/NetworkInfo.h"
 #include "platform/Sound.h"
+#include "update/SUUpdaterMBS.h"
 
 #include <QList>
 #include <QStringList>
@@ -40,6 +41,28 @@ public:
     std::optional<bool> Online; // unset: connected when an interface is up with an address
 };
 
+// The update back end as a test sets it: loaded unless told otherwise; records the checks.
+class FakeUpdateBackEnd : public UpdateBackEnd {
+public:
+    bool Load(const FolderItem& folder) override
+    {
+        LoadedFrom.append(folder.AbsolutePath());
+        return Loads;
+    }
+    void Created(SUUpdaterMBS&) override
+    {
+        if (!ThrowOnCreate.isEmpty())
+            throw NSExceptionMBS(ThrowOnCreate);
+    }
+    void Check(SUUpdaterMBS&, Mode mode) override { Checks.append(mode); }
+
+    bool Loads = true;
+    QString ThrowOnCreate; // the message of an exception the updater's creation raises
+    QStringList LoadedFrom;
+    QList<Mode> Checks;
+};
+
 RecordingLauncher& testLauncher();
+FakeUpdateBackEnd& testUpdateBackEnd();
 FakeNetworkInfo& testNetwork();
 RecordingSound& testSound();

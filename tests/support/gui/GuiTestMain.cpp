@@ -1,6 +1,6 @@
 // Runs GUI tests under the real application object, offscreen, with the fakes installed
 // before start-up: a scripted Modal, a recording Launcher and Sound, a fake
-// network, a temporary home.
+// network, a loaded fake update back end, a temporary home.
 // Each test starts with the program as a user gets it: the open event has run. Tests of the
 // suite BeforeOpen see the bare objects that _Startup made.
 #include "app/App.h"
@@ -21,6 +21,7 @@ ScriptedModal* g_modal = nullptr;
 RecordingLauncher* g_launcher = nullptr;
 RecordingSound* g_sound = nullptr;
 FakeNetworkInfo* g_network = nullptr;
+FakeUpdateBackEnd* g_updates = nullptr;
 bool g_unanswered = false;
 
 // A scripted answer that no prompt asked for means the prompt the test expected never came.
@@ -55,6 +56,7 @@ ScriptedModal& testModal() { return *g_modal; }
 RecordingLauncher& testLauncher() { return *g_launcher; }
 RecordingSound& testSound() { return *g_sound; }
 FakeNetworkInfo& testNetwork() { return *g_network; }
+FakeUpdateBackEnd& testUpdateBackEnd() { return *g_updates; }
 
 int main(int argc, char** argv)
 {
@@ -77,6 +79,10 @@ int main(int argc, char** argv)
     auto networkFake = std::make_unique<FakeNetworkInfo>();
     g_network = networkFake.get();
     setNetworkInfo(std::move(networkFake));
+    // A loaded update back end that fetches nothing: start-up stays quiet.
+    auto updatesFake = std::make_unique<FakeUpdateBackEnd>();
+    g_updates = updatesFake.get();
+    setUpdateBackEnd(std::move(updatesFake));
 
     _Startup(argc, argv);
     Bundle::SetResourcesFolderForTests(QStringLiteral(ZEPH_BUILD_RESOURCES_DIR));

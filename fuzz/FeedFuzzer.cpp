@@ -1,0 +1,6 @@
+#include "FeedFuzzEntry.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    return FuzzFeed(data, size);
+}
