@@ -288,12 +288,10 @@ void App::StartAppli()
     if (start)
         ModMenuRecents::SelectEntryInLBNotebook(*start);
     AppOn = true;
-    if (TamsaNotes::CollectionsNumber == 0 || checkedAt(TamsaNotes::ACollection, 0).NbrNoteBook == 0) {
-        WInformations& first = wInformations();
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            first.move(first.x(), screen->availableGeometry().y());
-        modal().ShowModal(&first);
-    }
+    // A notebook handed to this start is read into the empty collection instead.
+    const bool handed = HandedDocumentsWaiting && HandedDocumentsWaiting();
+    if (!handed && (TamsaNotes::CollectionsNumber == 0 || checkedAt(TamsaNotes::ACollection, 0).NbrNoteBook == 0))
+        wInformations().ShowAtScreenTop();
 }
 
 bool App::Event_CancelClose()

@@ -68,6 +68,8 @@ public:
     bool PswOnOff = false;
     bool Quitter = false;
     bool QuitDone = false;
+    // True while documents handed to the program wait to be read.
+    std::function<bool()> HandedDocumentsWaiting;
 
     // Application events.
     void Event_Open();

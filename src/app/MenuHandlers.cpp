@@ -2,7 +2,11 @@
 #include "app/AboutDlg.h"
 #include "app/App.h"
 #include "links/WCommonPaths.h"
+#include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
+#include "notebooks/ModMenuRecents.h"
+#include "notebooks/NotebookWindows.h"
+#include "notebooks/TCollection.h"
 #include "platform/Modal.h"
 #include "records/NotebookFile.h"
 #include "texts/TamsaNotesTexts.h"
@@ -196,5 +200,30 @@ bool App::_MenuCommonPath_Action()
 
 bool App::_MenuFindNotebook_Action()
 {
+    WFindNoteBooks& find = wFindNoteBooks();
+    find.LBBef->clear();
+    modal().ShowModal(&find);
+    if (find.IsOk && find.NChoosen > 0) {
+        qint32 lastRow = -1;
+        TCollection& current = TamsaNotes::CurrentCollection();
+        for (int i = 0; i < find.LBBef->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* row = find.LBBef->topLevelItem(i);
+            if (row->checkState(0) != Qt::Checked)
+                continue;
+            const QString path = row->data(1, Qt::UserRole).toString();
+            const auto file = FolderItem::FromPath(path);
+            if (!file)
+                continue;
+            lastRow = ModMenuRecents::AddInRecents(*file, 1);
+            TamsaNotes::LastReadedFile = file->AbsolutePath();
+            current.LastReadedFile = file->AbsolutePath();
+            if (!current.filePath.contains(file->AbsolutePath()))
+                current.filePath.append(file->AbsolutePath());
+            current.NbrNoteBook = qint32(current.filePath.size());
+        }
+        if (lastRow >= 0)
+            WritePreferences();
+    }
+    mw().STNbrTheme->setText(TamsaNotes::NotebookCountText(mw().LBNotebook->topLevelItemCount()));
     return true;
 }

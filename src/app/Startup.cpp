@@ -29,6 +29,11 @@ void _Startup(int& argc, char** argv)
     _MakeDefaultView();
 }
 
+void WatchHandedDocuments(const DocumentHandOver& handOver)
+{
+    app().HandedDocumentsWaiting = [&handOver] { return !handOver.Pending().isEmpty(); };
+}
+
 void OpenHandedDocuments(const QStringList& paths)
 {
     // Each read replaces the notebook before it, so only the last notebook file is read; the
@@ -90,6 +95,7 @@ int RunProgram(int argc, char** argv)
         break;
     }
     handOver.Enqueue(paths);
+    WatchHandedDocuments(handOver);
     QTimer::singleShot(0, &app(), [&handOver] {
         guarded([] { app().Event_Open(); });
         ReceiveHandedDocuments(handOver);

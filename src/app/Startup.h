@@ -13,6 +13,8 @@ class DocumentHandOver;
 // read are named in one message.
 void OpenHandedDocuments(const QStringList& paths);
 
+// Start-up learns from it whether documents wait to be read.
+void WatchHandedDocuments(const DocumentHandOver& handOver);
 // Documents handed over go to the open-document event once the program is free; a later
 // start without documents raises the main window.
 void ReceiveHandedDocuments(DocumentHandOver& handOver);

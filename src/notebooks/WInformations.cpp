@@ -1,39 +1,138 @@
 #include "notebooks/WInformations.h"
 
 #include "app/Guard.h"
+#include "app/Res.h"
+#include "app/TamsaBasic.h"
+#include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
+#include "platform/Modal.h"
+#include "texts/TamsaBasicTexts.h"
+#include "texts/TamsaNotesTexts.h"
 
-#include <QLabel>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 
 WInformations::WInformations()
 {
     setObjectName(QStringLiteral("WInformations"));
-    setWindowTitle(QStringLiteral("Zephlorium"));
+    // A title bar without a close box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
-    setFixedSize(360, 110);
-    auto* text = new QLabel(QStringLiteral("This collection holds no notebook yet."), this);
-    text->setGeometry(10, 10, 340, 40);
-    BBCreate = new QPushButton(QStringLiteral("New notebook"), this);
-    BBCreate->setObjectName(QStringLiteral("BBCreate"));
-    BBCreate->setGeometry(10, 70, 160, 26);
-    BBLoad = new QPushButton(QStringLiteral("Open a notebook"), this);
-    BBLoad->setObjectName(QStringLiteral("BBLoad"));
-    BBLoad->setGeometry(190, 70, 160, 26);
-    connect(BBCreate, &QPushButton::clicked, this, [this] { guarded([this] { BBCreate_Action(); }); });
-    connect(BBLoad, &QPushButton::clicked, this, [this] { guarded([this] { BBLoad_Action(); }); });
+    setFixedSize(314, 141);
+    setVisible(false);
+
+    const auto button = [this](const char* name, QRect place, void (WInformations::*action)()) {
+        auto* b = NamedControl<QPushButton>(this, name, place);
+        b->setAutoDefault(false);
+        b->setVisible(false);
+        connect(b, &QPushButton::clicked, this, [this, action] { guarded([&] { (this->*action)(); }); });
+        return b;
+    };
+    PBOk = button("PBOk", {20, 123, 120, 20}, &WInformations::PBOk_Action);
+    PBCancel = button("PBCancel", {174, 123, 120, 20}, &WInformations::PBCancel_Action);
+    PBOk->setText(TamsaBasic::StrOk);
+    PBCancel->setText(TamsaBasic::StrCancel);
+
+    Label1 = NamedControl<Label>(this, "Label1", {20, 14, 274, 35});
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2 = NamedControl<Label>(this, "Label2", {65, 56, 172, 20});
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label3 = NamedControl<Label>(this, "Label3", {20, 95, 217, 20});
+    Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label1->setText(TamsaNotes::StrInfos1);
+    Label2->setText(TamsaNotes::StrInfos2);
+    Label3->setText(TamsaNotes::StrInfos3);
+
+    const auto bevel = [this](const char* name, QRect place, const QPixmap* picture, void (WInformations::*action)()) {
+        auto* b = NamedControl<BevelButton>(this, name, place);
+        b->SetIcon(picture);
+        connect(b, &BevelButton::clicked, this, [this, action] { guarded([&] { (this->*action)(); }); });
+        return b;
+    };
+    BBCreate = bevel("BBCreate", {241, 50, 32, 32}, Res::FileNew32x32(), &WInformations::BBCreate_Action);
+    BBLoad = bevel("BBLoad", {241, 89, 32, 32}, Res::FileOpen32x32(), &WInformations::BBLoad_Action);
+}
+
+bool WInformations::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
+        guarded([this] { Event_Activate(); });
+    return QDialog::event(e);
+}
+
+void WInformations::keyPressEvent(QKeyEvent* e)
+{
+    // The OK and Cancel buttons are hidden: Return and Escape do nothing.
+    switch (e->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        e->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(e);
+    }
+}
+
+void WInformations::closeEvent(QCloseEvent* e)
+{
+    // No close box: only the picture buttons end it.
+    e->ignore();
+}
+
+void WInformations::Event_Activate()
+{
+    PBOk->setFixedHeight(TamsaBasic::PBHeight);
+    PBCancel->setFixedHeight(TamsaBasic::PBHeight);
+    PBOk->setText(TamsaBasic::StrOk);
+    PBCancel->setText(TamsaBasic::StrCancel);
+    PBCancel->move(width() - 20 - PBCancel->width(), PBOk->y());
+    PBOk->move(20, PBOk->y());
+    setWindowTitle(TamsaNotes::StrInformations);
+    Label1->setText(TamsaNotes::StrInfos1);
+    Label2->setText(TamsaNotes::StrInfos2);
+    Label3->setText(TamsaNotes::StrInfos3);
+    IsOk = false;
+}
+
+void WInformations::PBOk_Action()
+{
+    IsOk = true;
+    hide();
+}
+
+void WInformations::PBCancel_Action()
+{
+    IsOk = false;
+    hide();
 }
 
 void WInformations::BBCreate_Action()
 {
     hide();
+    setVisible(false);
     mw().DoInitDataSet(true);
 }
 
 void WInformations::BBLoad_Action()
 {
     hide();
+    setVisible(false);
     mw().OpenBin();
+}
+
+void WInformations::ShowAtScreenTop()
+{
+    // Centred on the primary screen, its top at the available area's top.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.x() + (area.width() - width()) / 2, area.y());
+    }
+    modal().ShowModal(this);
 }
 
 WInformations& wInformations()

@@ -1,32 +1,38 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDialog>
-#include <QString>
 
 class QComboBox;
 class QPushButton;
 
-// The recents window: a pop-up of the notebooks of the list; choosing one opens it.
+// The recents window: a pop-up of the notebooks met since start; choosing one opens it. Its
+// button forgets the passwords remembered in the notebook list.
 class WRecents : public QDialog {
     Q_OBJECT
 public:
     WRecents();
 
+    bool CanChange = false; // the pop-up acts on a choice only while true
     QByteArray PSW;         // the remembered password the reader found, hidden
-    bool CanChange = false; // choosing a notebook opens it
 
-    QComboBox* PopupMenu1 = nullptr;
+    QComboBox* PPRecents = nullptr;
     QPushButton* PBErasePSW = nullptr;
-    QPushButton* PBOpen = nullptr;
 
-    void Event_Open();
-    void PBOpen_Action();
+    // Refills the pop-up: the heading row, then one row per recents row; selects the heading.
+    void Init();
+    void Event_Activate();
+    void PPRecents_Change();
     void PBErasePSW_Action();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    // The window's height with nothing below the pop-up.
+    qint32 ShortHeight() const;
 };
 
-// The one recents window, made hidden on first use.
+// The recents window, made hidden on first use and anew after its close box discarded it.
 WRecents& wRecents();

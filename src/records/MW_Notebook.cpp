@@ -370,8 +370,9 @@ void MW::OpenAnotherFile()
         OpenBin();
         return;
     }
+    // Closing discards the window: the one shown is built anew.
+    wRecents().close();
     WRecents& recents = wRecents();
-    recents.close();
     recents.CanChange = true;
     modal().ShowModal(&recents);
 }

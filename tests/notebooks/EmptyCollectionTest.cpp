@@ -1,0 +1,153 @@
+// The empty-collection window: its texts and layout, its picture buttons, what ends it, and a
+// start handed a notebook, which does not show it.
+#include "notebooks/NotebookWindowsSupport.h"
+
+#include "app/App.h"
+#include "app/DocumentHandOver.h"
+#include "app/Startup.h"
+#include "app/Res.h"
+#include "app/TamsaBasic.h"
+#include "notebooks/ModMenuRecents.h"
+#include "notebooks/NotebookWindows.h"
+#include "notebooks/TCollection.h"
+#include "mainwindow/Controls.h"
+#include "texts/Langage.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace {
+
+struct EmptyCollection : UntitledNotebook {
+    // Records how many prompts had come when the window hid.
+    struct HideWatch : QObject {
+        qsizetype promptsAtHide = -1;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Hide && promptsAtHide < 0)
+                promptsAtHide = testModal().Prompts().size();
+            return false;
+        }
+    };
+
+    // Shows the window; the action runs while it is up.
+    // Answers to what the window leads to are scripted by `after`.
+    static void Show(std::function<void(WInformations&)> action, std::function<void()> after = {})
+    {
+        testModal().OnShowModal("WInformations", [action](QWidget* w) { action(*static_cast<WInformations*>(w)); });
+        if (after)
+            after();
+        wInformations().ShowAtScreenTop();
+        testModal().VerifyAllAnswered();
+    }
+};
+
+} // namespace
+
+TEST_F(EmptyCollection, TextsAndLayoutFollowTheLanguage)
+{
+    struct Case {
+        qint32 langage;
+        const char* title;
+        const char* infos1;
+        const char* infos2;
+        const char* infos3;
+    };
+    const Case cases[] = {
+        {0, "Information", "Your collection of notebooks is empty,\nyou must:", "Either create a notepad:",
+         "Or open an existing notebook:"},
+        {1, "Informations", "Votre collection de blocs-notes étant vide,\nvous devez:", "Soit créer un bloc-note:",
+         "Soit ouvrir un bloc-note existant:"},
+    };
+    for (const Case& c : cases) {
+        TamsaBasic::Langage = c.langage;
+        TamsaBasic::SetLangage();
+        Show([&c](WInformations& w) {
+            EXPECT_EQ(w.y(), QGuiApplication::primaryScreen()->availableGeometry().y());
+            EXPECT_EQ(w.windowTitle(), c.title);
+            EXPECT_EQ(w.Label1->text(), c.infos1);
+            EXPECT_EQ(w.Label2->text(), c.infos2);
+            EXPECT_EQ(w.Label3->text(), c.infos3);
+            EXPECT_EQ(w.PBOk->geometry(), QRect(20, 123, 120, 20));
+            EXPECT_EQ(w.PBCancel->geometry(), QRect(174, 123, 120, 20));
+            EXPECT_FALSE(w.PBOk->isVisible());
+            EXPECT_FALSE(w.PBCancel->isVisible());
+            EXPECT_EQ(w.BBCreate->Icon(), Res::FileNew32x32());
+            EXPECT_EQ(w.BBLoad->Icon(), Res::FileOpen32x32());
+            EXPECT_EQ(w.BBCreate->toolTip(), mw().BBNewData->toolTip());
+            EXPECT_EQ(w.BBLoad->toolTip(), mw().BBOpen->toolTip());
+        });
+    }
+}
+
+TEST_F(EmptyCollection, NeitherKeysNorTheWindowManagerEndIt)
+{
+    Show([](WInformations& w) {
+        EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Enter}) {
+            QTest::keyClick(&w, key);
+            EXPECT_TRUE(w.isVisible()) << key;
+        }
+        w.close();
+        EXPECT_TRUE(w.isVisible());
+    });
+}
+
+TEST_F(EmptyCollection, APictureButtonHidesItBeforeItsCommandAsks)
+{
+    struct Case {
+        const char* name;
+        BevelButton* WInformations::*button;
+        std::function<void(const QString&)> answer;
+        ScriptedModal::Kind asked;
+    };
+    const Case cases[] = {
+        {"create", &WInformations::BBCreate, [](const QString& p) { testModal().AnswerSaveFile(p); },
+         ScriptedModal::Kind::SaveFile},
+        {"open", &WInformations::BBLoad, [](const QString& p) { testModal().AnswerOpenFile(p); },
+         ScriptedModal::Kind::OpenFile},
+    };
+    for (const Case& c : cases) {
+        const QString path = homePath(QString::fromLatin1(c.name) + ".bef");
+        if (c.asked == ScriptedModal::Kind::OpenFile)
+            writeNotebook(path, {"Given"});
+        testModal().ClearPrompts();
+        HideWatch watch;
+        wInformations().installEventFilter(&watch);
+        Show([&c](WInformations& w) { QTest::mouseClick(w.*c.button, Qt::LeftButton); }, [&] { c.answer(path); });
+        wInformations().removeEventFilter(&watch);
+        // Hidden when only its own showing had been asked; the modal show returned after the command.
+        EXPECT_EQ(watch.promptsAtHide, 1) << c.name;
+        EXPECT_EQ(testModal().Prompts().value(1).kind, c.asked) << c.name;
+        EXPECT_EQ(mw().CurrentFileAbsolutePath, path) << c.name;
+        EXPECT_FALSE(wInformations().isVisible()) << c.name;
+    }
+}
+
+TEST(BeforeOpen, AStartHandedANotebookReadsItInsteadOfAskingForOne)
+{
+    CryptModule::SetMarker();
+    const QString handed = homePath("Handed.bef");
+    writeNotebook(handed, {"Handed"}, "alpha");
+    QTemporaryDir runtime;
+    DocumentHandOver handOver(runtime.path());
+    ASSERT_EQ(handOver.Begin({handed}), DocumentHandOver::Start::First);
+    handOver.Enqueue({handed});
+    WatchHandedDocuments(handOver);
+    app().Event_Open();
+    // Nothing scripted for the empty-collection window: showing it would fail the test.
+    EXPECT_TRUE(testModal().PromptsOf(ScriptedModal::Kind::ShowModal).isEmpty());
+    typePassword("alpha");
+    ReceiveHandedDocuments(handOver);
+    QTRY_VERIFY(handOver.Pending().isEmpty());
+    EXPECT_EQ(mw().CurrentFileAbsolutePath, handed);
+    EXPECT_EQ(notebookRows(), QStringList{handed});
+    EXPECT_EQ(TamsaNotes::CurrentCollection().filePath, QStringList{handed});
+    testModal().VerifyAllAnswered();
+    app().HandedDocumentsWaiting = nullptr;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+// Driving the small notebook windows as a user does.
+#include "records/NotebookWindowSupport.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QTreeWidget>
+
+namespace testsupport {
+
+// Opens the pop-up and clicks its row.
+inline void chooseInPopup(QComboBox* popup, int row)
+{
+    popup->showPopup();
+    QAbstractItemView* view = popup->view();
+    QTRY_VERIFY(view->isVisible());
+    const QRect rect = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    QCoreApplication::processEvents();
+}
+
+inline QStringList popupRows(const QComboBox* popup)
+{
+    QStringList out;
+    for (int i = 0; i < popup->count(); ++i)
+        out << popup->itemText(i);
+    return out;
+}
+
+// A click in a cell of a list.
+inline void clickCell(QTreeWidget* list, int row, int column)
+{
+    const QRect cell = list->visualRect(list->model()->index(row, column));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+inline QStringList columnTexts(const QTreeWidget* list, int column)
+{
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        out << list->topLevelItem(i)->text(column);
+    return out;
+}
+
+inline QList<int> tickedRows(const QTreeWidget* list)
+{
+    QList<int> out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->checkState(0) == Qt::Checked)
+            out << i;
+    return out;
+}
+
+inline QList<int> selectedRows(const QTreeWidget* list)
+{
+    QList<int> out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->isSelected())
+            out << i;
+    return out;
+}
+
+// Another window takes the focus, then the window gets it back: a re-activation.
+inline void reactivate(QWidget* window)
+{
+    QWidget other;
+    other.setObjectName(QStringLiteral("Elsewhere"));
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(other.isActiveWindow());
+    other.hide();
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+}
+
+} // namespace testsupport
