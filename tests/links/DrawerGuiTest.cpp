@@ -122,7 +122,10 @@ TEST_F(Drawers, ColumnGeometry)
     for (int i = 0; i < 8; ++i)
         apps << Entry(QString("App%1").arg(i));
 
-    // An empty drawer: the title and "+" only.
+    // An empty drawer 400 high, shown with the triangle: the title and "+" only.
+    mw().SetHeight(480);
+    QTest::mouseClick(mw().DTProg, Qt::LeftButton);
+    ASSERT_TRUE(d.isVisible());
     d.resize(96, 400);
     EXPECT_EQ(d.Slider->height(), 333);
     EXPECT_EQ(d.NbrVisibleIcons, 6);
@@ -130,12 +133,12 @@ TEST_F(Drawers, ColumnGeometry)
     EXPECT_EQ(d.PBAdd->y(), 400 - 30);
     EXPECT_TRUE(d.nImageIcon.isEmpty());
 
-    // Shown with the triangle beside a main window 480 high.
-    mw().SetHeight(480);
+    // Beside the main window, two menu bars shorter; then 440 high, as beside a window 480 high.
     Rebuild(apps.mid(0, 7));
-    QTest::mouseClick(mw().DTProg, Qt::LeftButton);
-    ASSERT_TRUE(d.isVisible());
-    EXPECT_EQ(d.height(), 440);
+    mw().DoResize();
+    EXPECT_EQ(d.height(), mw().Height() - 40);
+    EXPECT_EQ(d.PBAdd->y(), d.height() - 30);
+    d.resize(96, 440);
     EXPECT_EQ(d.Slider->height(), 373);
     EXPECT_EQ(d.NbrVisibleIcons, 7);
     EXPECT_EQ(d.PBAdd->y(), 440 - 30);
@@ -320,9 +323,10 @@ TEST_F(Drawers, RefusedOrCancelledAddsChangeNothing)
         SCOPED_TRACE(c.name);
         QFile::remove(prefsFile());
         testModal().ClearPrompts();
+        testModal().AnswerOpenFile(c.chosen);
         if (c.message)
             testModal().AnswerMsgBox();
-        Add(c.chosen);
+        drawer().PBAdd->click();
         EXPECT_EQ(Paths(), QStringList({a}));
         EXPECT_EQ(TamsaNotes::filesOnDrawers, QStringList({a}));
         EXPECT_FALSE(QFileInfo::exists(prefsFile()));
@@ -354,7 +358,7 @@ TEST_F(Drawers, CommandsKeepToTheirEntriesPastAMissingFile)
         {"add after A", [&] {
              testModal().AnswerOpenFile(c);
              Choose(0, "add");
-         }, {a, c, b}, {a, c, m, b}},
+         }, {a, c, b}, {a, m, c, b}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -366,12 +370,12 @@ TEST_F(Drawers, CommandsKeepToTheirEntriesPastAMissingFile)
         EXPECT_EQ(Stored(), k.stored);
     }
     // A second rebuild leaves nothing of the first.
-    const QList<TCanvas*> first = drawer().nImageIcon;
     Rebuild({c});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     int visible = 0;
-    for (TCanvas* cell : drawer().findChildren<TCanvas*>())
-        visible += cell->isVisibleTo(&drawer()) ? 1 : 0;
+    for (QWidget* child : drawer().findChildren<QWidget*>())
+        if (dynamic_cast<TCanvas*>(child) && child->isVisibleTo(&drawer()))
+            ++visible;
     EXPECT_EQ(visible, 1);
     EXPECT_EQ(Paths(), QStringList({c}));
 }

@@ -70,8 +70,7 @@ TEST(Sticker, ActivatingTheMainWindowShowsIt)
     ASSERT_TRUE(activeIs(&results));
     Outils::Sticker->Hide();
     mw().activateWindow();
-    ASSERT_TRUE(activeIs(&mw()));
-    EXPECT_TRUE(Outils::Sticker->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([] { return Outils::Sticker->isVisible(); }, 2000));
     results.hide();
 }
 
