@@ -105,9 +105,11 @@ void App::Event_Open()
         if (!TamsaNotes::ImmediatStop)
             ShowMainWindow();
     }
-    // The sticker is made and placed here; it shows with the applications drawer.
-    if (Outils::Sticker)
-        Outils::Sticker->move(Outils::WRLeft, Outils::WRTop);
+    if (Outils::Sticker && !TamsaNotes::ImmediatStop) {
+        Outils::Sticker->SetLeft(Outils::WRLeft);
+        Outils::Sticker->SetTop(Outils::WRTop);
+        Outils::Sticker->UpdateShow();
+    }
 }
 
 void App::OpenSteps()
@@ -180,8 +182,11 @@ void App::OpenSteps()
     DrawerHidden = true;
     // 20. The sticker at the right edge of the screen, halfway down.
     const QPixmap* picture = Res::Zephlorium_96x96();
-    Outils::Sticker = new TSticker;
-    Outils::Sticker->setGeometry(0, 0, picture ? picture->width() : 96, picture ? picture->height() : 96);
+    Outils::Sticker = new TSticker(0, 0, picture ? picture->width() : 96, picture ? picture->height() : 96);
+    if (picture) {
+        Outils::Sticker->SetPict(*picture);
+        Outils::Sticker->SetMask(picture->mask());
+    }
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         Outils::WRLeft = screen->geometry().width() - Outils::Sticker->width();
         Outils::WRTop = qint32((screen->geometry().height() - Outils::Sticker->height()) / 2.0);

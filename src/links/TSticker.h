@@ -1,18 +1,25 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/OverlayWindow.h"
 
-// The desktop sticker: a borderless picture window (its picture comes with the drawer).
-class TSticker : public QWidget {
+// The desktop sticker: the program's logo above the other windows. A click brings the main
+// window (and a shown search results window) forward; a drag moves it.
+class TSticker : public OverlayWindow {
 public:
-    TSticker() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) { setObjectName(QStringLiteral("Sticker")); }
-    void Hide() { hide(); }
+    TSticker(int left, int top, int width, int height);
+
+protected:
+    bool Event_MouseDown(int x, int y, int buttons) override;
+    bool Event_MouseDragged(int x, int y, int buttons) override;
 };
 
 namespace Outils {
 // The one sticker, made at start.
 inline TSticker* Sticker = nullptr;
-// The sticker's place on the screen.
+// The sticker's place on the screen at start.
 inline qint32 WRLeft = 0;
 inline qint32 WRTop = 0;
+
+// Puts the sticker at (left, top) on the screen and writes the preferences.
+void MoveSticker(qint32 left, qint32 top);
 } // namespace Outils

@@ -1,1 +1,1 @@
-target_sources(zeph_core PRIVATE links/Drawer.h)
+target_sources(zeph_core PRIVATE links/Drawer.h links/DesktopEntry.h links/DesktopEntry.cpp)

@@ -9,6 +9,8 @@
 #include "editor/TEditField.h"
 #include "editor/TEditPsw.h"
 #include "editor/TListBox.h"
+#include "links/DrawerWindow.h"
+#include "links/TSticker.h"
 #include "mainwindow/Controls.h"
 #include "notebooks/TCollection.h"
 #include "platform/Errors.h"
@@ -257,6 +259,7 @@ void MW::_CreateControls1()
 
     DTProg = make<DisclosureTriangle>(s, "DTProg", {536, 71, 18, 18}, false, 57);
     DTProg->SetValue(true);
+    connect(DTProg, &QToolButton::clicked, this, [this] { guarded([this] { DTProg_Action(DTProg); }); });
 
     BBCheckUpdate = bevel(s, "BBCheckUpdate", {7, 462, 35, 32}, true, 61, Res::Update32x32());
     BBPrefs = bevel(s, "BBPrefs", {6, 422, 35, 32}, true, 62, Res::Preferences32x32());
@@ -377,7 +380,8 @@ void MW::Event_Open()
 
 void MW::Event_Activate()
 {
-    // The desktop sticker is brought forward here once the links can make one.
+    if (Outils::Sticker)
+        Outils::Sticker->UpdateShow();
 }
 
 void MW::Event_Resized()
@@ -454,6 +458,11 @@ void MW::DoResize()
     setWidth(LabelCollectionName, LBNotebook->width() - 8);
     LabelCollectionName->setText(TamsaNotes::CollectIon_Name);
 
+    // 15. Applications drawer.
+    Drawer& drawerWindow = drawer();
+    drawerWindow.resize(drawerWindow.width(), H() - 20);
+    drawerWindow.PBAdd->move(drawerWindow.PBAdd->x(), drawerWindow.height() - drawerWindow.PBAdd->height() - 10);
+
     // 16. Window width and the debugging layout.
     if (!Debug) {
         EFMyRecord->setVisible(false);
@@ -470,8 +479,9 @@ void MW::DoResize()
         setHeight(EFMyRecord, top(PBStore) - Spacing - top(EFMyRecord));
     }
 
-    // 17. Drawer state (the drawer window itself comes with the applications drawer).
+    // 17. Drawer state.
     DTProg->SetValue(app().DrawerHidden);
+    DoDrawer(app().DrawerHidden);
 }
 
 bool MW::Event_CancelClose(bool)

@@ -293,6 +293,8 @@ public:
     // Applications drawer: hidden or shown; a change is written to the preferences unless the
     // reader has the file in use.
     void DoDrawer(bool hidden);
+    // The drawer's triangle pressed: its value true hides the drawer.
+    void DTProg_Action(DisclosureTriangle* triangle);
 
     // Date labels.
     void SetDatesLocation(qint32 width, qint32 top, qint32 left);

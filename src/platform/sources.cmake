@@ -11,5 +11,6 @@ target_sources(zeph_gui PRIVATE
   platform/Modal.h platform/Modal.cpp
   platform/Launcher.h platform/Launcher.cpp
   platform/Sound.h platform/Sound.cpp
-  platform/NetworkInfo.h platform/NetworkInfo.cpp)
+  platform/NetworkInfo.h platform/NetworkInfo.cpp
+  platform/OverlayWindow.h platform/OverlayWindow.cpp)
 target_sources(zeph_gui PRIVATE platform/CurlTransfer.h platform/CurlTransfer.cpp)

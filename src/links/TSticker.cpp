@@ -1,0 +1,49 @@
+#include "links/TSticker.h"
+
+#include "app/App.h"
+#include "app/Guard.h"
+#include "mainwindow/MW.h"
+#include "search/WindowSearchResults.h"
+
+TSticker::TSticker(int left, int top, int width, int height) : OverlayWindow(left, top, width, height)
+{
+    setObjectName(QStringLiteral("Sticker"));
+}
+
+namespace {
+void bringForward(QWidget& w)
+{
+    w.show();
+    w.raise();
+    w.repaint();
+    w.activateWindow();
+}
+} // namespace
+
+bool TSticker::Event_MouseDown(int, int, int)
+{
+    guarded([] {
+        bringForward(mw());
+        WindowSearchResults& results = windowSearchResults();
+        if (results.isVisible())
+            bringForward(results);
+    });
+    return false;
+}
+
+bool TSticker::Event_MouseDragged(int, int, int)
+{
+    guarded([this] {
+        const QPoint pointer = MousePosition();
+        Outils::MoveSticker(pointer.x() - 48, pointer.y() - 48);
+    });
+    return true;
+}
+
+void Outils::MoveSticker(qint32 left, qint32 top)
+{
+    Sticker->SetLeft(left);
+    Sticker->SetTop(top);
+    Sticker->UpdateShow();
+    app().WritePreferences();
+}
