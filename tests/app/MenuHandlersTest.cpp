@@ -54,6 +54,7 @@ TEST(MenuHandlers, TwentyNamesInOrderAndTheirResults)
     testModal().AnswerMsgBox(); // the update check: no network here
     testModal().AnswerPageSetup(std::nullopt);
     testModal().OnShowModal("WCommonPaths", [](QWidget* w) { w->findChild<QPushButton*>("PBCancel")->click(); });
+    testModal().OnShowModal("WFindNoteBooks", [](QWidget* w) { w->findChild<QPushButton*>("PBCancel")->click(); });
     for (const Row& r : table)
         EXPECT_EQ(app().RunMenuHandler(r.name), r.result) << r.name;
     testModal().VerifyAllAnswered();

@@ -445,7 +445,7 @@ TEST(PswDlg, AskModeEndsWithoutAPassword)
 TEST(PswDlg, StopQuitsWithZeroAndKeepsTheMainWindowHidden)
 {
     mw().show();
-    Outils::Sticker = new TSticker;
+    Outils::Sticker = new TSticker(0, 0, 96, 96);
     Outils::Sticker->show();
     bool asked = true;
     OnDialog([](PswDlg& d) {
