@@ -1,3 +1,3 @@
 zeph_add_test(test_notebook_names CORE notebooks/NotebookNamesTest.cpp)
 zeph_add_test(test_notebook_list GUI notebooks/NotebookListTest.cpp notebooks/OpenRecentTest.cpp
-  records/NotebookWindowSupport.h)
+  notebooks/NotebookMenuTest.cpp records/NotebookWindowSupport.h)
