@@ -166,7 +166,7 @@ void createCollection()
     CollectIon_Name = name;
     CurrentCollection(); // the notebook of the first-run window goes to the former collection too
     w.LBNotebook->clear();
-    ModMenuRecents::NbrOfLoadedNotebooks = 0;
+    ModMenuRecents::RefreshCount();
     showFirstRunWindow();
     const TCollection made = collectionOfFirstRow(name);
     w.LabelCollectionName->setText(name);

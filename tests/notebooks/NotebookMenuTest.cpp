@@ -546,21 +546,30 @@ TEST_F(NotebookMenu, ARenameThatWritesNothingChangesNothing)
     Have({Collection("Home", p, 0, p[0])});
     mw().ReadBinData(item(p[0]));
     const QByteArray before = readFile(p[0]);
-    for (bool cancel : {true, false}) {
-        SCOPED_TRACE(cancel);
+    enum class Ends { Cancelled, NoRetry, WriteFails };
+    for (const Ends how : {Ends::Cancelled, Ends::NoRetry, Ends::WriteFails}) {
+        SCOPED_TRACE(int(how));
         TamsaNotes::noteBookSaved = true;
-        if (cancel) {
+        switch (how) {
+        case Ends::Cancelled:
             testModal().AnswerSaveFile(std::nullopt);
-        } else {
+            break;
+        case Ends::NoRetry:
+            testModal().AnswerSaveFile(homePath("Journal"));
+            testModal().AnswerMsgBox(TamsaBasic::NoPressed);
+            break;
+        case Ends::WriteFails:
             QDir().mkpath(homePath("Folder.bef"));
             testModal().AnswerSaveFile(homePath("Folder.bef"));
             // A folder of that name: the guard lets the write go on, which fails.
             testModal().AnswerMsgBox(TamsaBasic::YesPressed);
             testModal().AnswerMsgBox();
+            break;
         }
         Choose("renamenotebook");
         testModal().VerifyAllAnswered();
-        EXPECT_FALSE(TamsaNotes::noteBookSaved);
+        // No to the retry leaves the flag as it was.
+        EXPECT_EQ(TamsaNotes::noteBookSaved, how == Ends::NoRetry);
         EXPECT_EQ(notebookRows(), p);
         EXPECT_EQ(TamsaNotes::ACollection[0].filePath, p);
         EXPECT_EQ(TamsaNotes::ACollection[0].IndexDefaultRecent, 0);
