@@ -24,6 +24,7 @@
 #include "platform/MacRoman.h"
 #include "platform/Modal.h"
 #include "platform/NetworkInfo.h"
+#include "platform/Sound.h"
 #include "platform/SpecialFolders.h"
 #include "platform/SystemInfo.h"
 #include "prefs/PrefsDlg.h"
@@ -59,6 +60,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
 
 App::~App()
 {
+    ReleaseSound();
     delete m_menuBar;
     delete PtrSp;
 }
@@ -353,6 +355,7 @@ bool App::CheckFileError(const FolderItem& file)
     case FolderItem::NotEnoughMemory: reason = TamsaBasic::StrNotEnoughMemory; break;
     case FolderItem::FileInUse: reason = TamsaBasic::StrFileInUse; break;
     case FolderItem::InvalidName: reason = TamsaBasic::StrInvalidName; break;
+    case FolderItem::DiskFull: reason = TamsaBasic::StrDiskFull; break;
     default: reason = TamsaBasic::UnKnownError + QStringLiteral(" (") + QString::number(code) + QStringLiteral(")."); break;
     }
     modal().MsgBox(file.DisplayName() + QStringLiteral(": ") + reason, 48, TamsaBasic::Warning + QStringLiteral(" !"));

@@ -1,44 +1,71 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
+#include <memory>
+
+class QLockFile;
+class QLocalSocket;
 
 // Documents handed to the program: the paths on its own command line, and those of later
-// starts, which pass theirs to the running program over a local socket and exit. Paths wait
-// until no modal window and no nested event loop is running, so a read never starts inside
-// another command.
+// starts, which pass theirs to the running program over a local socket and exit. The socket
+// and the lock that decides the first program live in the user's private runtime folder;
+// without one every start runs alone. Paths wait until no modal window and no nested event
+// loop is running, so a read never starts inside another command.
 class DocumentHandOver : public QObject {
     Q_OBJECT
 public:
-    explicit DocumentHandOver(QString serverName, QObject* parent = nullptr);
+    // folder: the private folder of the socket and the lock; empty for no hand-over.
+    explicit DocumentHandOver(QString folder, QObject* parent = nullptr);
+    ~DocumentHandOver() override;
 
-    // The socket of this user's running program (in the user's runtime folder).
-    static QString DefaultServerName();
+    // The user's runtime folder when it is the user's own with mode 0700; empty otherwise.
+    static QString PrivateFolder();
     // Absolute paths of command-line arguments, taken from the working folder.
     static QStringList AbsolutePaths(const QStringList& arguments);
 
-    // True when a running program took the paths: this start should then end.
-    bool HandToRunningProgram(const QStringList& paths, int timeoutMs = 2000);
-    // Listens for later starts; a socket left by a program that ended is replaced.
-    bool Listen();
+    enum class Start {
+        First,      // this is the running program now, listening for later starts
+        HandedOver, // the running program took the paths: this start ends
+        Busy,       // a program runs but took nothing within the wait
+        Alone,      // no hand-over here: this start runs on its own
+    };
+    // The start that takes the lock is the first program and listens; a later one hands its
+    // paths over, waiting up to waitMs for a running program that is busy or still starting.
+    Start Begin(const QStringList& paths, int waitMs = 10000);
 
-    // Each path goes to the receiver once the program is free; an empty hand-over raises the window.
-    void SetReceivers(std::function<void(const QString&)> openPath, std::function<void()> raise);
+    // The paths of a hand-over go to openPaths together once the program is free; an empty
+    // hand-over raises the window.
+    void SetReceivers(std::function<void(const QStringList&)> openPaths, std::function<void()> raise);
+    // At most kMaxPaths wait at a time; later ones are dropped.
     void Enqueue(const QStringList& paths);
 
     QStringList Pending() const { return m_pending; }
+    QString SocketPath() const;
+
+    static constexpr qint64 kMaxMessage = 1 << 20;
+    static constexpr int kMaxPaths = 32;
+    static constexpr int kMessageTimeoutMs = 5000;
+
+    // A message: the byte count (big-endian, 4 bytes), then each path in UTF-8 ended by a zero.
+    static QByteArray Message(const QStringList& paths);
 
 private:
+    enum class Delivery { Taken, NoAnswer, Refused };
+    Delivery HandOver(const QStringList& paths, QDeadlineTimer deadline);
+    void Receive(QLocalSocket* peer);
     void DeliverWhenFree();
     static bool ProgramIsFree();
 
-    QString m_serverName;
+    QString m_folder;
+    std::unique_ptr<QLockFile> m_lock;
     QLocalServer m_server;
     QStringList m_pending;
     QTimer m_retry;
-    std::function<void(const QString&)> m_openPath;
+    std::function<void(const QStringList&)> m_openPaths;
     std::function<void()> m_raise;
 };

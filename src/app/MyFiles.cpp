@@ -5,12 +5,14 @@ FileType g_bin;
 FileType g_any;
 } // namespace
 
-QString FileType::Filter() const
+QString FileType::Filter(const QString& caption, bool firstOnly) const
 {
     QStringList patterns;
     for (const QString& ext : Extensions.split(u';', Qt::SkipEmptyParts))
         patterns << (ext == u"????" ? QStringLiteral("*") : QStringLiteral("*") + ext);
-    return Name + QStringLiteral(" (") + patterns.join(u' ') + u')';
+    if (firstOnly)
+        patterns = patterns.mid(0, 1);
+    return caption + QStringLiteral(" (") + patterns.join(u' ') + u')';
 }
 
 bool FileType::Accepts(const QString& fileName) const

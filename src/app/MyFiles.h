@@ -10,8 +10,9 @@ struct FileType {
     QString MacType;
     QString MacCreator;
 
-    // Dialog filter text, as "MyBinFiles (*.bef *.ref)".
-    QString Filter() const;
+    // Dialog filter text under a caption, as "Notebooks (*.bef *.ref)"; firstOnly keeps the
+    // first extension, the one files are written with.
+    QString Filter(const QString& caption, bool firstOnly = false) const;
     // Whether a file name carries one of the extensions (letter case ignored).
     bool Accepts(const QString& fileName) const;
 };

@@ -6,7 +6,13 @@
 #include "app/MainMenuBar.h"
 #include "app/MyFiles.h"
 #include "mainwindow/MW.h"
+#include "notebooks/ModMenuRecents.h"
+#include "platform/Modal.h"
+#include "texts/AutoLangModule.h"
+#include "texts/TamsaBasicTexts.h"
+#include "texts/TextTables.h"
 
+#include <QFileInfo>
 #include <QTimer>
 
 void _NewAppInstance(int& argc, char** argv)
@@ -23,15 +29,36 @@ void _Startup(int& argc, char** argv)
     _MakeDefaultView();
 }
 
+void OpenHandedDocuments(const QStringList& paths)
+{
+    // Each read replaces the notebook before it, so only the last notebook file is read; the
+    // ones that are no file to read are named in one message.
+    std::optional<FolderItem> last;
+    QStringList missing;
+    for (const QString& path : paths) {
+        const auto item = FolderItem::FromPath(path);
+        if (!item || !item->AbsolutePath().endsWith(QStringLiteral(".bef"), Qt::CaseInsensitive))
+            continue; // not a notebook the system hands over
+        if (QFileInfo(path).isFile()) {
+            last = item;
+        } else {
+            missing.append(item->DisplayName());
+            ModMenuRecents::DeleteNoteBook(*item);
+        }
+    }
+    if (!missing.isEmpty()) {
+        app().WritePreferences();
+        modal().MsgBox(TamsaBasic::StrFileNotFound + QStringLiteral(" (") + missing.join(QStringLiteral(", "))
+                       + QStringLiteral(")."));
+    }
+    if (last)
+        app().Event_OpenDocument(*last);
+}
+
 void ReceiveHandedDocuments(DocumentHandOver& handOver)
 {
     handOver.SetReceivers(
-        [](const QString& path) {
-            guarded([&path] {
-                if (const auto item = FolderItem::FromPath(path))
-                    app().Event_OpenDocument(*item);
-            });
-        },
+        [](const QStringList& paths) { guarded([&paths] { OpenHandedDocuments(paths); }); },
         [] {
             mw().show();
             mw().raise();
@@ -47,12 +74,21 @@ int RunProgram(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
     _Startup(argc, argv);
     const QStringList paths = DocumentHandOver::AbsolutePaths(QCoreApplication::arguments().mid(1));
-    DocumentHandOver handOver(DocumentHandOver::DefaultServerName());
-    if (handOver.HandToRunningProgram(paths)) {
+    DocumentHandOver handOver(DocumentHandOver::PrivateFolder());
+    switch (handOver.Begin(paths)) {
+    case DocumentHandOver::Start::HandedOver:
         delete &app();
         return 0;
+    case DocumentHandOver::Start::Busy:
+        // No window of its own yet: the texts of the system's language.
+        SetTexts(TamsaBasic::ShellTexts(), AutoLangModule::GetAutomaticLangage());
+        modal().MsgBox(TamsaBasic::StrProgramBusy, Modal::IconCaution, TamsaBasic::Warning + QStringLiteral(" !"));
+        delete &app();
+        return 1;
+    case DocumentHandOver::Start::First:
+    case DocumentHandOver::Start::Alone:
+        break;
     }
-    handOver.Listen();
     handOver.Enqueue(paths);
     QTimer::singleShot(0, &app(), [&handOver] {
         guarded([] { app().Event_Open(); });

@@ -7,6 +7,11 @@ void _NewAppInstance(int& argc, char** argv);
 void _ApplicationAddMenuHandlers();
 
 class DocumentHandOver;
+#include <QStringList>
+
+// The documents of one hand-over: the last notebook file is read; those that are no file to
+// read are named in one message.
+void OpenHandedDocuments(const QStringList& paths);
 
 // Documents handed over go to the open-document event once the program is free; a later
 // start without documents raises the main window.

@@ -10,16 +10,27 @@
 std::unique_ptr<BinaryStream> BinaryStream::Open(FolderItem& file)
 {
     const QByteArray path = file.NativePath().toLocal8Bit();
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    // Without blocking: a fifo or a device is refused before anything is read.
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         file.SetErrorFromErrno(errno);
         return nullptr;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
         ::close(fd);
         file.SetErrorFromErrno(err);
+        return nullptr;
+    }
+    if (!S_ISREG(st.st_mode)) { // a folder, fifo or device is no notebook to read
+        ::close(fd);
+        file.LastErrorCode = FolderItem::FileNotFound;
+        return nullptr;
+    }
+    if (st.st_size > kMaxFileSize) {
+        ::close(fd);
+        file.LastErrorCode = FolderItem::FileTooLarge;
         return nullptr;
     }
     QByteArray data;
@@ -44,6 +55,11 @@ std::unique_ptr<BinaryStream> BinaryStream::Open(FolderItem& file)
             return nullptr;
         }
         data.append(buf, n);
+        if (data.size() > kMaxFileSize) { // it grew while being read
+            ::close(fd);
+            file.LastErrorCode = FolderItem::FileTooLarge;
+            return nullptr;
+        }
     }
     ::close(fd);
     file.LastErrorCode = FolderItem::NoError;

@@ -17,7 +17,8 @@ class QSaveFile;
 // anything fails or Close is never called.
 class BinaryStream {
 public:
-    // Reads the file into memory; nullptr with file.LastErrorCode set on failure.
+    // Reads a regular file of at most kMaxFileSize bytes into memory; nullptr with
+    // file.LastErrorCode set on failure (FileNotFound for anything but a regular file).
     static std::unique_ptr<BinaryStream> Open(FolderItem& file);
     // A write stream for file; the file itself is replaced only by Close.
     static std::unique_ptr<BinaryStream> Create(FolderItem& file);
@@ -67,6 +68,8 @@ public:
     bool Close();
 
     static constexpr qint64 kChunk = 1 << 20;
+    // About two million records, far past any real notebook.
+    static constexpr qint64 kMaxFileSize = qint64(1) << 30;
 
 private:
     // Writes out a full chunk of a file stream, then grows the buffer as needed.

@@ -96,10 +96,11 @@ qint32 FolderItem::CodeFromErrno(int err, bool forWrite)
         return forWrite ? InvalidName : FileNotFound;
     case EACCES:
     case EPERM:
-    case EROFS:  // the disk refuses every write
+    case EROFS: // the disk refuses every write
+        return AccessDenied;
     case ENOSPC: // the disk or the quota refuses more data
     case EDQUOT:
-        return AccessDenied;
+        return DiskFull;
     case ENOMEM:
         return NotEnoughMemory;
     case EBUSY:

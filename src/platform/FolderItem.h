@@ -18,6 +18,9 @@ public:
         FileInUse = 104,
         InvalidName = 105,
         SystemAccessDenied = -5000,
+        // Codes of this program.
+        DiskFull = 110,        // the disk or the user's quota holds no more data
+        FileTooLarge = 111,    // larger than any notebook can be
     };
 
     FolderItem() = default;

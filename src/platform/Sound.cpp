@@ -10,20 +10,27 @@
 namespace {
 std::unique_ptr<Sound>& current()
 {
-    static std::unique_ptr<Sound> s = std::make_unique<QtSound>();
+    static std::unique_ptr<Sound> s;
     return s;
 }
 } // namespace
 
 Sound& sound()
 {
+    if (!current())
+        current() = std::make_unique<QtSound>();
     return *current();
+}
+
+void ReleaseSound()
+{
+    current().reset();
 }
 
 std::unique_ptr<Sound> setSound(std::unique_ptr<Sound> s)
 {
     auto previous = std::move(current());
-    current() = s ? std::move(s) : std::make_unique<QtSound>();
+    current() = std::move(s);
     return previous;
 }
 

@@ -12,6 +12,9 @@ public:
 
 Sound& sound();
 std::unique_ptr<Sound> setSound(std::unique_ptr<Sound> s);
+// Frees the sound service and its players; the application object calls it before it goes,
+// since the players cannot outlive it. A later sound() makes a fresh service.
+void ReleaseSound();
 
 // WAV through QSoundEffect, MP3 through QMediaPlayer.
 class QtSound : public Sound {

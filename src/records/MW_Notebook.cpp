@@ -220,7 +220,7 @@ std::optional<FolderItem> ChooseNotebookFile(const QString& name)
                                : QFileInfo(mw().CurrentFileAbsolutePath).absolutePath() + u'/';
     const QString suggested = name.contains(QStringLiteral(".bef")) ? folder : folder + name + QStringLiteral(".bef");
     for (;;) {
-        const auto path = modal().GetSaveFile(TamsaNotes::StrSaveAction, suggested, MyFiles::Bin().Filter());
+        const auto path = modal().GetSaveFile(TamsaNotes::StrSaveAction, suggested, MyFiles::Bin().Filter(TamsaNotes::StrNotebookFiles, true));
         if (!path)
             return std::nullopt;
         if (QFileInfo(*path).fileName().contains(QStringLiteral(".bef")))
@@ -338,7 +338,7 @@ void MW::OpenBin()
     if (!SaveIfChanged())
         return;
     wRecents().setVisible(false);
-    const auto path = modal().GetOpenFile(QString(), MyFiles::Bin().Filter());
+    const auto path = modal().GetOpenFile(QString(), MyFiles::Bin().Filter(TamsaNotes::StrNotebookFiles));
     const auto file = path ? FolderItem::FromPath(*path) : std::nullopt;
     if (!file)
         return;
@@ -415,11 +415,15 @@ void MW::ReadBinData(const FolderItem& target)
             modal().MsgBox(text, 48, TamsaBasic::ReadFileError);
         before.Restore();
     };
+    // A refusal of the file's contents names the file, as the file-error messages do.
+    const auto refuseFile = [&](const QString& text) { refuse(f.DisplayName() + QStringLiteral(": ") + text); };
 
     if (f.DisplayName().size() > 4)
         Extension = TamsaNotes::ExtensionFromName(f.DisplayName(), Extension);
     const auto stream = BinaryStream::Open(f);
     if (!stream) {
+        if (f.LastErrorCode == FolderItem::FileTooLarge)
+            return refuseFile(TamsaNotes::StrDamagedFile);
         before.Restore();
         app().CheckFileError(f);
         return;
@@ -433,14 +437,14 @@ void MW::ReadBinData(const FolderItem& target)
     if (result == ReadResult::WrongFileFormat)
         return refuse(TamsaNotes::StrWrongFileFormat);
     if (result == ReadResult::OlderCipher)
-        return refuse(TamsaNotes::StrOlderCipher);
+        return refuseFile(TamsaNotes::StrOlderCipher);
 
     TPsw foreign;
     Unlocked how = Unlocked::No;
     if (header.Crypted()) {
         how = UnlockFile(*stream, f, foreign);
         if (how == Unlocked::Damaged)
-            return refuse(TamsaNotes::StrDamagedFile);
+            return refuseFile(TamsaNotes::StrDamagedFile);
         if (how == Unlocked::No)
             return refuse(QString());
     }
@@ -453,7 +457,7 @@ void MW::ReadBinData(const FolderItem& target)
     if (merging)
         MyRecord.swap(data.MyRecord);
     if (result != ReadResult::Ok)
-        return refuse(TamsaNotes::StrDamagedFile);
+        return refuseFile(TamsaNotes::StrDamagedFile);
     if (!merging) {
         MyRecord.swap(data.MyRecord);
         Marker = data.Marker;

@@ -20,6 +20,9 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -38,6 +41,28 @@ void SetMakerTexts()
     ZephoSiteURL = site + QStringLiteral("/index.html");
     aboutDlg().STmailName->setText(QString::fromUtf16(Maker::ContactName));
     STCopyrightText = QString::fromUtf16(Maker::Copyright);
+}
+
+// The toolkit's own texts (standard buttons, file and colour dialogs) in the interface
+// language, from Qt's translations; English needs none.
+void SetToolkitLangage(qint32 lang)
+{
+    static QPointer<QTranslator> installed;
+    static qint32 installedLangage = 0;
+    if (lang == installedLangage && (installed || lang == 0))
+        return;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    installedLangage = lang;
+    const char* code = lang == 1 ? "fr" : lang == 2 ? "de" : nullptr;
+    if (!code)
+        return;
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (t->load(QStringLiteral("qtbase_") + QLatin1String(code), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(t);
+    installed = t;
 }
 
 // The shell's texts, the menu titles and the Help menu's items.
@@ -109,6 +134,7 @@ void RelabelCounts()
 void SetLangage()
 {
     const qint32 lang = Langage;
+    SetToolkitLangage(lang);
     SetMakerTexts();
     SetShellTexts(lang);
     CancelPressed = 2;

@@ -56,6 +56,11 @@ inline QString StrAccessDenied = QStringLiteral("Access denied");
 inline QString StrNotEnoughMemory = QStringLiteral("Out of memory");
 inline QString StrFileInUse = QStringLiteral("File in use");
 inline QString StrInvalidName = QStringLiteral("Invalid name");
+inline QString StrDiskFull = QStringLiteral("Disk full");
+
+// A later start whose request the running program, busy, has not taken yet.
+inline QString StrProgramBusy =
+    QStringLiteral("Zephlorium is already running but busy; it takes your request once it is free.");
 inline QString UnKnownError = QStringLiteral("Unknown error I/O ");
 
 } // namespace TamsaBasic

@@ -42,6 +42,8 @@ inline QString StrRenameAction = QStringLiteral("Rename the notebook");
 inline QString StrNewName = QStringLiteral("New notebook");
 inline QString StrShouldBeDifferentFrom = QStringLiteral("The new name shold be different from the old one");
 inline QString StrWrongFileFormat = QStringLiteral("Wrong file format.");
+// The caption of the notebook files in the file dialogs.
+inline QString StrNotebookFiles = QStringLiteral("Notebooks");
 inline QString StrModifByOther = QStringLiteral(
     "Caution, the file was modified by\nanother user since you load it.\nDo you still wish to save ?");
 inline QString StrForfile = QStringLiteral("File requesting a password : ");

@@ -2,6 +2,7 @@
 
 #include "app/TamsaBasic.h"
 #include "records/NotebookFile.h"
+#include "records/NotebookState.h"
 #include "texts/CryptTexts.h"
 #include "texts/EditorTexts.h"
 #include "texts/TamsaBasicTexts.h"
@@ -51,7 +52,10 @@ std::span<const LangText> ShellTexts()
         {&StrNotEnoughMemory, u"Out of memory", u"Mémoire insuffisante"},
         {&StrFileInUse, u"File in use", u"Fichier en cours d'utilisation"},
         {&StrInvalidName, u"Invalid name", u"Nom invalide"},
+        {&StrDiskFull, u"Disk full", u"Disque plein", u"Datenträger voll"},
         {&UnKnownError, u"Unknown error I/O ", u"Erreur inconnue E/S "},
+        {&StrProgramBusy, u"Zephlorium is already running but busy; it takes your request once it is free.",
+         u"Zephlorium est déjà ouvert mais occupé ; il traitera votre demande dès qu'il sera libre."},
         {&ReadFileError, u"Read error.", u"Erreur de lecture."},
         {&StrPrefsKeptAs, u"The damaged file was kept as ", u"Le fichier endommagé a été gardé sous "},
         {&StrPrefsLeftAsIs, u"The file could not be put aside: it was left as it is.",
@@ -152,6 +156,9 @@ std::span<const LangText> NotesTexts()
         {&StrUnCrypted, u"Not crypted", u"Non crypté"},
         {&StrBlockNoteName, u"Block-note name", u"Nom du bloc-note"},
         {&StrPrinterError, u"Sorry, no access  to the printer", u"Désolé, pas d'accès à une imprimante"},
+        {&StrNotebookFiles, u"Notebooks", u"Carnets", u"Notizbücher"},
+        {&StrMergeUntitled, u"Please save this notebook once before merging another notebook into it.",
+         u"Enregistrez ce bloc-note une première fois avant d'y fusionner un autre bloc-note."},
         // Texts of the notebook reader's own refusals.
         {&StrDamagedFile, u"This notebook is damaged or incomplete.", u"Ce bloc-note est endommagé ou incomplet."},
         {&StrOlderCipher, u"This private notebook uses an old cipher that this version cannot read.",

@@ -91,7 +91,8 @@ TEST(App, NotebookFileType)
     EXPECT_EQ(t.Extensions, ".bef;.ref");
     EXPECT_EQ(t.MacType, "ZREB");
     EXPECT_EQ(t.MacCreator, "ZREB");
-    EXPECT_EQ(t.Filter(), "MyBinFiles (*.bef *.ref)");
+    EXPECT_EQ(t.Filter("Notebooks"), "Notebooks (*.bef *.ref)");
+    EXPECT_EQ(t.Filter("Notebooks", true), "Notebooks (*.bef)");
     for (const char* name : {"a.bef", "b.ref", "C.BEF"})
         EXPECT_TRUE(t.Accepts(name)) << name;
     for (const char* name : {"a.txt", "bef", "a.bef.txt"})

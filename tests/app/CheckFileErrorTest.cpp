@@ -1,4 +1,7 @@
 #include "app/App.h"
+#include "app/TamsaBasic.h"
+#include "texts/Langage.h"
+#include "texts/TamsaBasicTexts.h"
 #include "platform/BinaryStream.h"
 #include "support/ScriptedModal.h"
 #include "support/TempHome.h"
@@ -27,7 +30,7 @@ QString messageFor(qint32 code, bool* result = nullptr)
         return QString();
     EXPECT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].style, 48);
-    EXPECT_EQ(boxes[0].title, "Warning !");
+    EXPECT_EQ(boxes[0].title, TamsaBasic::Warning + " !");
     return boxes[0].text;
 }
 } // namespace
@@ -73,8 +76,8 @@ TEST(CheckFileError, ReasonsOfSystemFailures)
         {EACCES, false, "Notes.bef: Access denied"},
         {EPERM, true, "Notes.bef: Access denied"},
         {EROFS, true, "Notes.bef: Access denied"},
-        {ENOSPC, true, "Notes.bef: Access denied"},
-        {EDQUOT, true, "Notes.bef: Access denied"},
+        {ENOSPC, true, "Notes.bef: Disk full"},
+        {EDQUOT, true, "Notes.bef: Disk full"},
         {ENOMEM, false, "Notes.bef: Out of memory"},
         {EBUSY, true, "Notes.bef: File in use"},
         {ETXTBSY, true, "Notes.bef: File in use"},
@@ -84,6 +87,18 @@ TEST(CheckFileError, ReasonsOfSystemFailures)
     for (const Case& c : cases)
         EXPECT_EQ(messageFor(FolderItem::CodeFromErrno(c.err, c.write)), c.text) << c.err << (c.write ? " write" : " read");
     EXPECT_EQ(messageFor(FolderItem::CodeFromErrno(0, true)), "");
+}
+
+// A full disk in each language: the reason is ours, in the same message form.
+TEST(CheckFileError, DiskFullInEveryLanguage)
+{
+    const std::pair<qint32, const char*> cases[] = {
+        {1, "Notes.bef: Disque plein"}, {2, "Notes.bef: Datenträger voll"}, {0, "Notes.bef: Disk full"}};
+    for (const auto& [lang, text] : cases) {
+        TamsaBasic::Langage = lang;
+        TamsaBasic::SetLangage();
+        EXPECT_EQ(messageFor(FolderItem::CodeFromErrno(ENOSPC, true)).toStdString(), text) << lang;
+    }
 }
 
 TEST(CheckFileError, CodesOfRealFailures)

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace testsupport;
 
@@ -21,23 +22,21 @@ namespace {
 
 struct Documents : UntitledNotebook {
     QTemporaryDir runtime;
-    QString socket = runtime.path() + QStringLiteral("/zephlorium.socket");
-    DocumentHandOver running{socket};
+    DocumentHandOver running{runtime.path()};
 
     void SetUp() override
     {
         UntitledNotebook::SetUp();
-        ASSERT_TRUE(running.Listen());
+        ASSERT_EQ(running.Begin({}), DocumentHandOver::Start::First);
     }
 
     // A later start of the program, on another thread, handing its paths over.
     bool LaterStart(const QStringList& paths)
     {
-        auto done = std::async(std::launch::async,
-                               [&] { return DocumentHandOver(socket).HandToRunningProgram(paths); });
+        auto done = std::async(std::launch::async, [&] { return DocumentHandOver(runtime.path()).Begin(paths); });
         while (done.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
             QCoreApplication::processEvents();
-        return done.get();
+        return done.get() == DocumentHandOver::Start::HandedOver;
     }
 };
 
@@ -174,5 +173,70 @@ TEST_F(Documents, QuitWithSave)
         }
         EXPECT_EQ(app().Quitter, c.quits) << c.name;
         testModal().VerifyAllAnswered();
+    }
+}
+
+TEST_F(Documents, QuitAfterTheClickSoundEndsWithZero)
+{
+    // A notebook with a note, which opens locked.
+    const QString path = homePath("Locked.bef");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZEPH_TEST_DATA_DIR "/one-record.bef"), path));
+    QTemporaryDir home;
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(ZEPH_CLICK_THEN_QUIT), {path});
+    ASSERT_TRUE(program.waitForStarted());
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_TRUE(program.readAllStandardOutput().contains("message: Your data are locked.")) << program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+// One hand-over raises at most one message: the paths that are no file to read are named
+// together, and the last notebook file is read.
+TEST_F(Documents, OneHandOverRaisesOneMessage)
+{
+    const QString open = homePath("Open.bef");
+    const QString handed = homePath("Handed.bef");
+    writeNotebook(open, {"Open"});
+    writeNotebook(handed, {"Handed"});
+    const QString fifo = homePath("fifo.bef");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QStringList missing;
+    for (int i = 0; i < 10000; ++i)
+        missing << homePath(QStringLiteral("gone%1.bef").arg(i));
+    ReceiveHandedDocuments(running);
+
+    struct Case {
+        const char* name;
+        QStringList paths;
+        QString message;
+        QString openAfter;
+    };
+    QStringList shownNames{QStringLiteral("fifo.bef")};
+    for (int i = 0; i < DocumentHandOver::kMaxPaths - 1; ++i)
+        shownNames << QStringLiteral("gone%1.bef").arg(i);
+    const Case cases[] = {
+        {"a fifo and 10,000 missing", QStringList{fifo} + missing,
+         "File not found (" + shownNames.join(", ") + ").", open},
+        {"missing around a notebook", {missing[0], handed, missing[1]}, "File not found (gone0.bef, gone1.bef).",
+         handed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mw().ReadBinData(item(open));
+        testModal().ClearPrompts();
+        testModal().AnswerMsgBox();
+        EXPECT_TRUE(LaterStart(c.paths));
+        QTRY_VERIFY(running.Pending().isEmpty() && testModal().AllAnswered());
+        QTest::qWait(100);
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_EQ(messages()[0].text.toStdString(), c.message.toStdString());
+        EXPECT_EQ(mw().CurrentFileAbsolutePath, c.openAfter);
     }
 }

@@ -40,8 +40,8 @@ TEST(MenuHandlers, TwentyNamesInOrderAndTheirResults)
         EXPECT_EQ(handlers[i].first, table[i].name) << i;
 
     testModal().OnShowModal("AboutDlg", [](QWidget* w) { w->findChild<QPushButton*>("PBOk")->click(); });
-    testModal().OnShowModal("FindDlg", [](QWidget* w) { w->findChild<QPushButton*>("PBCancel")->click(); });
     testModal().AnswerPageSetup(std::nullopt); // both page-setup handlers show the page setup
+    testModal().OnShowModal("FindDlg", [](QWidget* w) { w->findChild<QPushButton*>("PBCancel")->click(); });
     // Change password, then make private: both ask in the password dialog.
     for (int i = 0; i < 2; ++i)
         testModal().OnShowModal("PswDlg", [](QWidget* w) { w->findChild<QPushButton*>("PBCancel")->click(); });

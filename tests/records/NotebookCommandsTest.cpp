@@ -36,7 +36,7 @@ TEST_F(NotebookCommands, SaveAsSuggestsTheNameWithItsExtension)
     ASSERT_EQ(SaveDialogs().size(), 1);
     EXPECT_EQ(SaveDialogs()[0].text, "Saving");
     EXPECT_EQ(QFileInfo(SaveDialogs()[0].suggested).fileName(), "Untitled.bef");
-    EXPECT_EQ(testModal().LastFilter, "MyBinFiles (*.bef *.ref)");
+    EXPECT_EQ(testModal().LastFilter, "Notebooks (*.bef)");
     EXPECT_TRUE(TamsaNotes::noteBookSaved);
 
     // After a save to Work.bef: no name.

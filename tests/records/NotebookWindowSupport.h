@@ -1,6 +1,8 @@
 #pragma once
 
 // Notebook files and the password dialog for tests that drive the main window.
+#include "app/App.h"
+#include "app/MainMenuBar.h"
 #include "editor/TEditField.h"
 #include "editor/TListBox.h"
 #include "mainwindow/Controls.h"
@@ -12,6 +14,7 @@
 #include "support/ScriptedModal.h"
 #include "support/TempHome.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,6 +92,14 @@ inline QStringList listSubjects()
     for (int i = 0; i < mw().LB1->topLevelItemCount(); ++i)
         out.append(mw().LB1->topLevelItem(i)->text(1));
     return out;
+}
+
+// Chooses the menu item of that name, as a click on it does.
+inline void chooseItem(const char* name)
+{
+    QAction* a = app().MenuBar()->Item(QString::fromLatin1(name));
+    ASSERT_TRUE(a) << name;
+    a->trigger();
 }
 
 inline QStringList notebookRows()

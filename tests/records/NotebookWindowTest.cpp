@@ -7,9 +7,13 @@
 #include "notebooks/TCollection.h"
 #include "notebooks/WRecents.h"
 #include "records/NotebookState.h"
+#include "texts/Langage.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 using namespace testsupport;
@@ -43,6 +47,12 @@ struct NotebookWindow : UntitledNotebook {
                + listSubjects();
     }
 };
+
+void switchLangage(qint32 lang)
+{
+    TamsaBasic::Langage = lang;
+    TamsaBasic::SetLangage();
+}
 
 bool Unlocks(const QString& path, const QString& password)
 {
@@ -344,6 +354,63 @@ TEST_F(NotebookWindow, MergeIntoANeverSavedNotebookIsRefused)
     EXPECT_TRUE(mw().CurrentFileAbsolutePath.isEmpty());
 }
 
+TEST_F(NotebookWindow, MergeIntoANeverSavedNotebookIsRefusedInTheUsersLanguage)
+{
+    const QString mine = homePath("mine.bef");
+    const QString other = homePath("other.bef");
+    writeNotebook(mine, {"Mine"});
+    writeNotebook(other, {"Other"});
+    const std::pair<qint32, const char*> cases[] = {
+        {1, "Enregistrez ce bloc-note une première fois avant d'y fusionner un autre bloc-note."},
+        {0, "Please save this notebook once before merging another notebook into it."},
+    };
+    for (const auto& [lang, text] : cases) {
+        switchLangage(lang);
+        // The open notebook's row stays selected and loaded after its last record went.
+        Open(mine);
+        mw().DoInitDataSet(false);
+        testModal().ClearPrompts();
+        testModal().AnswerOpenFile(other);
+        testModal().AnswerMsgBox();
+        chooseItem("MenuMerge");
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_EQ(messages()[0].text.toStdString(), text);
+        EXPECT_TRUE(mw().CurrentFileAbsolutePath.isEmpty());
+    }
+}
+
+// Open and Merge offer the notebook files under a caption of the user's language; saving
+// offers the extension it writes.
+TEST_F(NotebookWindow, FileDialogsOfferNotebooks)
+{
+    const QString mine = homePath("mine.bef");
+    writeNotebook(mine, {"Mine"});
+    struct Case {
+        qint32 lang;
+        const char* item;
+        const char* filter;
+    };
+    const Case cases[] = {
+        {0, "MenuOpen", "Notebooks (*.bef *.ref)"},     {0, "MenuMerge", "Notebooks (*.bef *.ref)"},
+        {0, "MenuSaveAs", "Notebooks (*.bef)"},         {1, "MenuOpen", "Carnets (*.bef *.ref)"},
+        {1, "MenuSaveAs", "Carnets (*.bef)"},           {2, "MenuMerge", "Notizbücher (*.bef *.ref)"},
+        {2, "MenuSaveAs", "Notizbücher (*.bef)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        switchLangage(c.lang);
+        Open(mine); // its row, selected and loaded, is the one Merge merges into
+        testModal().LastFilter.clear();
+        if (QByteArray(c.item) == "MenuSaveAs")
+            testModal().AnswerSaveFile(std::nullopt);
+        else
+            testModal().AnswerOpenFile(std::nullopt);
+        chooseItem(c.item);
+        EXPECT_EQ(testModal().LastFilter.toStdString(), c.filter);
+    }
+    switchLangage(0);
+}
+
 TEST_F(NotebookWindow, RefusedFilesLeaveTheOpenNotebookAsItWas)
 {
     struct Case {
@@ -361,8 +428,8 @@ TEST_F(NotebookWindow, RefusedFilesLeaveTheOpenNotebookAsItWas)
     older.replace(0, 8, fromHex("0000000100000064"));
     const Case cases[] = {
         {"platform code 0", wrongPlatform, "Wrong file format."},
-        {"cut short", cut, TamsaNotes::StrDamagedFile},
-        {"format-100 private", older, TamsaNotes::StrOlderCipher},
+        {"cut short", cut, "refused.bef: This notebook is damaged or incomplete."},
+        {"format-100 private", older, "refused.bef: This private notebook uses an old cipher that this version cannot read."},
     };
     const QString mine = homePath("mine.bef");
     writeNotebook(mine, {"Mine", "Kept"});
@@ -385,6 +452,53 @@ TEST_F(NotebookWindow, RefusedFilesLeaveTheOpenNotebookAsItWas)
         EXPECT_EQ(mw().ComputerSourceID, TamsaBasic::RuningOS) << c.name;
         EXPECT_TRUE(CryptModule::kBlowfish) << c.name;
         EXPECT_EQ(mw().MyRecord.size(), 2) << c.name;
+    }
+}
+
+// Files that are no notebook to read are refused before anything is read, through Open.
+TEST_F(NotebookWindow, OnlyRegularFilesOfANotebooksSizeAreRead)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> make;
+        const char* message;
+        int style;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"fifo", [](const QString& p) { ASSERT_EQ(mkfifo(QFile::encodeName(p).constData(), 0600), 0); },
+         "x.bef: File not found", 48, "Warning !"},
+        {"link to /dev/zero", [](const QString& p) { ASSERT_TRUE(QFile::link("/dev/zero", p)); },
+         "x.bef: File not found", 48, "Warning !"},
+        {"folder", [](const QString& p) { ASSERT_TRUE(QDir().mkpath(p)); }, "x.bef: File not found", 48, "Warning !"},
+        {"sparse 2 GiB",
+         [](const QString& p) {
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(f.resize(qint64(2) << 30));
+         },
+         "x.bef: This notebook is damaged or incomplete.", 48, "Read error."},
+    };
+    const QString mine = homePath("mine.bef");
+    writeNotebook(mine, {"Mine", "Kept"});
+    Open(mine);
+    const QStringList shown = Shown();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("x.bef");
+        c.make(path);
+        testModal().ClearPrompts();
+        testModal().AnswerOpenFile(path);
+        testModal().AnswerMsgBox();
+        chooseItem("MenuOpen");
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_EQ(messages()[0].text, c.message);
+        EXPECT_EQ(messages()[0].style, c.style);
+        EXPECT_EQ(messages()[0].title, c.title);
+        EXPECT_EQ(Shown(), shown);
+        EXPECT_EQ(mw().CurrentFileAbsolutePath, mine);
+        EXPECT_EQ(mw().MyRecord.size(), 2);
     }
 }
 

@@ -27,7 +27,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -330,6 +332,38 @@ TEST(Langage, ToolHelpTags)
     switchTo(2);
     EXPECT_EQ(w.BBOpen->toolTip(), "Ajouter un bloc-note");
     EXPECT_EQ(findDlg().StrTitle, "Trouver");
+}
+
+// The toolkit's own texts follow the language: a French start asks its questions with the
+// buttons in French.
+TEST(Langage, FrenchStartAsksInFrench)
+{
+    SystemInfo::SetAutoLangageForTests(QStringLiteral("1"));
+    RunOpenEvent();
+    app().SomeThingHasChanged = true;
+    // The real message box, answered as the user answers it.
+    auto scripted = setModal(std::make_unique<QtModal>());
+    QStringList buttons;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton* b : box->buttons())
+            buttons << b->text().remove(QLatin1Char('&'));
+        box->button(QMessageBox::Cancel)->click();
+    });
+    user.start(20);
+    app().MenuBar()->Item(QStringLiteral("MenuOpen"))->trigger(); // asks to save the changes first
+    setModal(std::move(scripted));
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"Annuler", "Non", "Oui"}));
+    EXPECT_TRUE(app().SomeThingHasChanged);
+
+    // Back in English the toolkit speaks English again.
+    switchTo(0);
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
+    app().SomeThingHasChanged = false;
 }
 
 TEST(Langage, PreferencesLanguagePopUp)
