@@ -162,9 +162,9 @@ void createCollection()
     MW& w = mw();
     if (!w.SaveIfChanged() || !askCollectionName(DefaultCollection_Name))
         return;
+    CurrentCollection(); // the notebook of the first-run window goes to the former collection too
     const QString name = wCollectionName().Collection_Name;
     CollectIon_Name = name;
-    CurrentCollection(); // the notebook of the first-run window goes to the former collection too
     w.LBNotebook->clear();
     ModMenuRecents::RefreshCount();
     showFirstRunWindow();
@@ -374,7 +374,7 @@ void MW::RenameAsBin(const QString& oldName)
     QString chosenName;
     while (!target) {
         const auto path = modal().GetSaveFile(StrRenameAction + inParentheses(oldName), folder + StrNewName + QStringLiteral(".bef"),
-                                              MyFiles::Bin().Filter());
+                                              MyFiles::Bin().Filter(StrNotebookFiles, true));
         const auto file = path ? FolderItem::FromPath(*path) : std::nullopt;
         if (!file) {
             noteBookSaved = false;
