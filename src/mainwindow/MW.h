@@ -369,6 +369,24 @@ public:
     bool LBNotebook_CellBackgroundPaint(QPainter& g, qint32 row, qint32 column);
     // Opens a clicked row that is not selected yet; always false.
     bool LBNotebook_CellClick(qint32 row, qint32 column, qint32 x, qint32 y);
+    // The list's contextual menu: right clicks on the list open it instead of the window's.
+    void ConnectNotebookMenu();
+    void ShowNotebookMenu(const QPoint& at, const QPoint& globalPos);
+    // Builds the menu from the current state and sets Choisie (first selected row, -1 for
+    // none) while the list has rows; always true.
+    bool LBNotebook_ConstructContextualMenu(QMenu* base, qint32 x, qint32 y);
+    // Carries out the item of that tag; always false.
+    bool LBNotebook_ContextualMenuAction(QAction* item);
+    // Deletes the current collection: the next one becomes current and its first notebook
+    // opens; without another, no collection is left and both lists are emptied.
+    void EraseCollection();
+    // Makes collection i (1 or more) current, listing its notebooks whose files exist, and
+    // opens its default, last-read or first notebook in a window emptied first.
+    void SelectCollection(qint32 i);
+    // Takes the notebook of row Choisie out of the list and the collection; its file stays.
+    void RemoveNoteBook();
+    // Writes the open notebook, shown in row Choisie, to a new file the row then names.
+    void RenameAsBin(const QString& oldName);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

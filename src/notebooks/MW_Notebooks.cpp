@@ -79,6 +79,7 @@ void MW::ConnectNotebookList()
     LBNotebook->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     LBNotebook->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     new NotebookListMouse(LBNotebook);
+    ConnectNotebookMenu();
 }
 
 bool MW::LBNotebook_CellBackgroundPaint(QPainter& g, qint32 row, qint32 column)
