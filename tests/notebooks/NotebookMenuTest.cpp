@@ -119,7 +119,7 @@ struct NotebookMenu : UntitledNotebook {
     static void FirstRunCreates(const QString& path)
     {
         testModal().OnShowModal(QStringLiteral("WInformations"), [](QWidget* w) {
-            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("BBCreate")), Qt::LeftButton);
+            QTest::mouseClick(w->findChild<QAbstractButton*>(QStringLiteral("BBCreate")), Qt::LeftButton);
         });
         testModal().AnswerSaveFile(path);
     }
