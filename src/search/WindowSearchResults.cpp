@@ -6,7 +6,6 @@
 #include "search/FindDlg.h"
 
 #include <QCloseEvent>
-#include <QCollator>
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <algorithm>
@@ -15,20 +14,6 @@
 namespace {
 
 WindowSearchResults* g_results = nullptr;
-
-// Keys each subject once; equal subjects keep their order.
-void sortBySubject(QList<QTreeWidgetItem*>& rows)
-{
-    QCollator collator;
-    std::vector<std::pair<QCollatorSortKey, QTreeWidgetItem*>> keyed;
-    keyed.reserve(size_t(rows.size()));
-    for (QTreeWidgetItem* r : std::as_const(rows))
-        keyed.emplace_back(collator.sortKey(r->text(0)), r);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        rows[i] = keyed[size_t(i)].second;
-}
 
 } // namespace
 
@@ -143,7 +128,7 @@ void WindowSearchResults::SetRows(const QList<qint32>& indices, const QList<TRec
         row->setData(0, kTagRole, i);
         rows.append(row);
     }
-    sortBySubject(rows);
+    SortRows(rows, 0);
     LBSearch->clear();
     LBSearch->addTopLevelItems(rows);
 }
