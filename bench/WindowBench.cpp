@@ -317,10 +317,13 @@ BENCHMARK(BM_OpenInFreshProcess)->UseManualTime()->Iterations(3)->Repetitions(3)
 
 int main(int argc, char** argv)
 {
+    // By hand, to profile one open: bench_window --write x.bef; bench_window --fresh-open x.bef
     if (argc == 3 && std::strcmp(argv[1], "--fresh-open") == 0) {
         int childArgc = 1;
         return freshOpen(childArgc, argv, argv[2]);
     }
+    if (argc == 3 && std::strcmp(argv[1], "--write") == 0)
+        return writeNotebook(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     selfPath = argv[0];
     benchmark::Initialize(&argc, argv);
     QTemporaryDir home;
