@@ -1,0 +1,53 @@
+// The program starts without the multimedia and transfer libraries; each is loaded when
+// first used.
+#include "app/App.h"
+#include "app/Res.h"
+#include "platform/CurlTransfer.h"
+#include "platform/Sound.h"
+#include "support/LoopbackHttpServer.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Whether a shared object whose file name holds the text is mapped in this process.
+bool Mapped(const char* name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
+const char* const kMultimedia = "libQt6Multimedia.so";
+const char* const kCurl = "libcurl.so";
+
+} // namespace
+
+// The open event has run (the test main runs it before this suite).
+TEST(LazyStack, TheStartLoadsNeitherSoundsNorTransfers)
+{
+    EXPECT_FALSE(Mapped(kMultimedia));
+    EXPECT_FALSE(Mapped(kCurl));
+}
+
+TEST(LazyStack, TheFirstSoundLoadsThePlayers)
+{
+    ASSERT_FALSE(Mapped(kMultimedia));
+    auto fake = setSound(nullptr); // the real service from here
+    Res::Play(Res::click());
+    EXPECT_TRUE(Mapped("zeph_sound.so"));
+    EXPECT_TRUE(Mapped(kMultimedia));
+    sound().Play(QStringLiteral("/nonexistent/none.wav")); // an absent file plays nothing
+    setSound(std::move(fake));
+}
+
+TEST(LazyStack, TheFirstTransferLoadsTheTransferLibrary)
+{
+    ASSERT_FALSE(Mapped(kCurl));
+    LoopbackHttpServer server;
+    server.Serve("/feed", QByteArray("feed"));
+    QByteArray body;
+    EXPECT_EQ(FetchAll(server.Url("/feed"), 1024, body, 5), 0);
+    EXPECT_EQ(body, "feed");
+    EXPECT_TRUE(Mapped(kCurl));
+}
