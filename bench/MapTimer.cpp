@@ -1,11 +1,13 @@
 // Starts a program and prints the seconds from its launch until X maps a top-level window
-// whose title begins with the given text; then ends the program.
+// whose title begins with the given text, and the CPU seconds the program had used by then
+// (all its threads: the figure a loaded machine disturbs least); then ends the program.
 // Usage: map_timer TITLE TIMEOUT_SECONDS program [args...]  (under a display with no window
 // manager, so that top-level windows are the root's own children).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <cerrno>
+#include <dirent.h>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +36,28 @@ std::string titleOf(Display* d, Window w)
         XFree(p.value);
     }
     return title;
+}
+
+// CPU seconds a running process has used, all its threads (/proc/PID/task/*/schedstat).
+double cpuSeconds(pid_t pid)
+{
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* dir = opendir(tasks.c_str());
+    if (!dir)
+        return -1;
+    double ns = 0;
+    while (const dirent* task = readdir(dir)) {
+        if (task->d_name[0] == '.')
+            continue;
+        FILE* f = std::fopen((tasks + "/" + task->d_name + "/schedstat").c_str(), "r");
+        unsigned long long onCpu = 0;
+        if (f && std::fscanf(f, "%llu", &onCpu) == 1)
+            ns += double(onCpu);
+        if (f)
+            std::fclose(f);
+    }
+    closedir(dir);
+    return ns / 1e9;
 }
 
 int ignoreErrors(Display*, XErrorEvent*)
@@ -66,7 +90,7 @@ int main(int argc, char** argv)
         execvp(argv[3], argv + 3);
         std::_Exit(127);
     }
-    double mapped = -1;
+    double mapped = -1, cpu = -1;
     const int fd = ConnectionNumber(d);
     while (mapped < 0) {
         const double left = start + timeout - now();
@@ -84,8 +108,10 @@ int main(int argc, char** argv)
         }
         XEvent e;
         XNextEvent(d, &e);
-        if (e.type == MapNotify && titleOf(d, e.xmap.window).rfind(wanted, 0) == 0)
+        if (e.type == MapNotify && titleOf(d, e.xmap.window).rfind(wanted, 0) == 0) {
             mapped = now();
+            cpu = cpuSeconds(child);
+        }
     }
     kill(child, SIGTERM);
     int status = 0;
@@ -95,6 +121,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no window titled \"%s...\" was mapped\n", wanted.c_str());
         return 1;
     }
-    std::printf("%.6f\n", mapped - start);
+    std::printf("%.6f %.6f\n", mapped - start, cpu);
     return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up: seconds from launch to the main window mapped, the program beside a minimal Qt
 # program that maps a main window with the same menu bar. One warm-up run of each, then RUNS
-# (11) runs of both, interleaved; prints the medians and their ratio.
+# (11) runs of both, interleaved; prints the medians and their ratio, of the wall time and of
+# the CPU time each had used when its window was mapped (steadier on a busy machine).
 # Needs an X display without a window manager (DISPLAY; without one, xvfb-run starts one)
 # and a build with -DZEPH_BUILD_BENCH=ON (Release for the figures).
 # Usage: bench/startup.sh [BUILD_DIR]
@@ -18,7 +19,7 @@ trap 'rm -rf "$home"' EXIT
 mkdir -m 700 "$home/run"
 export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home/run QT_QPA_PLATFORM=xcb
 
-# Seconds until the window of that title is mapped.
+# "wall cpu" seconds until the window of that title is mapped.
 timed() {
   local title=$1
   shift
@@ -35,8 +36,11 @@ for ((i = 0; i < RUNS; i++)); do
   p+=("$(program)")
   m+=("$(minimal)")
 done
-pm=$(printf '%s\n' "${p[@]}" | median)
-mm=$(printf '%s\n' "${m[@]}" | median)
-echo "program runs (s): ${p[*]}"
-echo "minimal runs (s): ${m[*]}"
-awk -v p="$pm" -v m="$mm" 'BEGIN { printf "program %.1f ms, minimal %.1f ms, ratio %.2f\n", p * 1000, m * 1000, p / m }'
+column() { printf '%s\n' "${@:2}" | awk -v c="$1" '{ print $c }' | median; }
+for c in 1 2; do
+  name=$([ $c = 1 ] && echo wall || echo cpu)
+  echo "program $name (s): $(printf '%s\n' "${p[@]}" | awk -v c=$c '{ printf "%s ", $c }')"
+  echo "minimal $name (s): $(printf '%s\n' "${m[@]}" | awk -v c=$c '{ printf "%s ", $c }')"
+  awk -v n="$name" -v p="$(column $c "${p[@]}")" -v m="$(column $c "${m[@]}")" \
+    'BEGIN { printf "%s: program %.1f ms, minimal %.1f ms, ratio %.2f\n", n, p * 1000, m * 1000, p / m }'
+done

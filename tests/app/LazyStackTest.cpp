@@ -1,12 +1,17 @@
 // The program starts without the multimedia and transfer libraries; each is loaded when
 // first used.
+#include "app/AboutDlg.h"
 #include "app/App.h"
 #include "app/Res.h"
+#include "mainwindow/MW.h"
 #include "platform/CurlTransfer.h"
 #include "platform/Sound.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/Recorders.h"
+#include "support/ScriptedModal.h"
 
 #include <QFile>
+#include <QPrinter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,6 +27,40 @@ const char* const kMultimedia = "libQt6Multimedia.so";
 const char* const kCurl = "libcurl.so";
 
 } // namespace
+
+// The page setup (the print system) and the network identity wait until the window shows;
+// the open event still ends with both.
+TEST(BeforeOpen, TheMainWindowShowsBeforeThePageSetupAndTheNetworkIdentity)
+{
+    struct AtShow : QObject {
+        bool shown = false, pageSetup = false;
+        QString ip;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show && !shown) {
+                shown = true;
+                pageSetup = app().PtrSp != nullptr;
+                ip = app().IPAdress;
+            }
+            return false;
+        }
+    } atShow;
+    NetworkInfo::Interface up;
+    up.IPAddress = QStringLiteral("192.168.1.20");
+    up.Up = true;
+    testNetwork().List = {up};
+    mw().installEventFilter(&atShow);
+    testModal().OnShowModal(QStringLiteral("WInformations"), [](QWidget*) {});
+    app().Event_Open();
+    mw().removeEventFilter(&atShow);
+    ASSERT_TRUE(atShow.shown);
+    EXPECT_FALSE(atShow.pageSetup);
+    EXPECT_TRUE(atShow.ip.isEmpty());
+    ASSERT_NE(app().PtrSp, nullptr);
+    EXPECT_TRUE(app().PrinterExist);
+    EXPECT_EQ(app().IPAdress, "192.168.1.20");
+    EXPECT_GT(app().VirtualPaperHeightInit_InPixels, 0);
+}
 
 // The open event has run (the test main runs it before this suite).
 TEST(LazyStack, TheStartLoadsNeitherSoundsNorTransfers)
