@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace {
 
@@ -48,6 +49,30 @@ void BM_FillAndShowFirst(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FillAndShowFirst)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The heap the filled list holds per record (mallinfo2), the notebook itself not counted.
+void BM_ListMemory(benchmark::State& state)
+{
+    MW& m = mw();
+    m.show();
+    m.MyRecord.clear();
+    for (int i = 0; i < state.range(0); ++i)
+        m.MyRecord.append(record(i));
+    double perRecord = 0;
+    for (auto _ : state) {
+        m.LB1->Fill({});
+        QCoreApplication::processEvents();
+        malloc_trim(0);
+        const size_t before = mallinfo2().uordblks;
+        m.LB1->DefaultSortColum = 1;
+        m.LB1->Fill(m.MyRecord);
+        m.LB1->SortNow();
+        QCoreApplication::processEvents();
+        perRecord = double(mallinfo2().uordblks - before) / double(state.range(0));
+    }
+    state.counters["list_per_record"] = perRecord;
+}
+BENCHMARK(BM_ListMemory)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A search that finds every record: the hits listed in the results window, sorted by
 // subject and the first selected, and the first shown in the main window.

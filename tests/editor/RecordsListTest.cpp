@@ -63,7 +63,7 @@ TEST_F(RecordsList, FillSortsUntickedRowsTaggedWithTheirRecords)
     EXPECT_EQ(Tags(), (QList<qint32>{1, 0, 2}));
     for (qint32 row = 0; row < 3; ++row) {
         EXPECT_FALSE(list->CellCheck(row));
-        EXPECT_EQ(list->topLevelItem(row)->text(0), " ");
+        EXPECT_EQ(list->model()->index(row, 0).data().toString(), " ");
     }
     EXPECT_EQ(list->FindSelectedRow(), -1);
     EXPECT_EQ(list->FindRowFromTag(2), 2);
@@ -113,7 +113,7 @@ TEST_F(RecordsList, HeadingClicksSortOnlyWhenAllowed)
 
     list->Fill(Records({"z", "y"}));
     list->SortAllowed = true;
-    list->topLevelItem(0)->setText(1, "zz");
+    list->SetSubject(0, "zz");
     ClickHeading(1);
     EXPECT_EQ(Subjects(), (QStringList{"z", "zz"}));
 }
@@ -138,7 +138,7 @@ TEST_F(RecordsList, EvenRowsOfTheSubjectColumnHaveTheBand)
 {
     list->Fill(Records({"a", "b", "c", "d"}));
     list->clearSelection();
-    list->setCurrentItem(nullptr);
+    list->setCurrentIndex(QModelIndex());
     QCoreApplication::processEvents();
     const QImage shot = list->viewport()->grab().toImage();
     const int x1 = list->header()->sectionViewportPosition(1) + 60;
