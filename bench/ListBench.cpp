@@ -1,13 +1,18 @@
 // Filling the records list with a large notebook and showing its first record, in the real
-// main window (offscreen).
+// main window (offscreen); sorting its subjects as the fill does, beside std::sort of the bytes
+// alone and beside a sort by collator keys. Run with LANG set to the language to sort for.
 #include "app/App.h"
 #include "app/Startup.h"
 #include "editor/TListBox.h"
 #include "mainwindow/MW.h"
+#include "records/SubjectOrder.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cstring>
 #include <malloc.h>
+#include <numeric>
 
 namespace {
 
@@ -49,6 +54,69 @@ void BM_FillAndShowFirst(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FillAndShowFirst)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+QList<TRecord> records(int n)
+{
+    QList<TRecord> out;
+    out.reserve(n);
+    for (int i = 0; i < n; ++i)
+        out.append(record(i));
+    return out;
+}
+
+// The subjects' order as the fill makes it.
+void BM_SortSubjects(benchmark::State& state)
+{
+    const QList<TRecord> notebook = records(int(state.range(0)));
+    SubjectOrder{}.Sorted(); // the collator's weights are made once a run
+    for (auto _ : state) {
+        SubjectOrder order;
+        order.Reserve(notebook.size());
+        for (const TRecord& r : notebook)
+            order.AddBytes(r.Subject.Bytes());
+        benchmark::DoNotOptimize(order.Sorted());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SortSubjects)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The floor: the subjects' bytes sorted as bytes, nothing else.
+void BM_SortByteKeys(benchmark::State& state)
+{
+    const QList<TRecord> notebook = records(int(state.range(0)));
+    for (auto _ : state) {
+        std::vector<QByteArrayView> keys;
+        keys.reserve(size_t(notebook.size()));
+        for (const TRecord& r : notebook)
+            keys.push_back(r.Subject.Bytes());
+        std::sort(keys.begin(), keys.end(), [](QByteArrayView a, QByteArrayView b) {
+            const int c = std::memcmp(a.data(), b.data(), size_t(std::min(a.size(), b.size())));
+            return c != 0 ? c < 0 : a.size() < b.size();
+        });
+        benchmark::DoNotOptimize(keys.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SortByteKeys)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A stable sort by the collator's own keys, each subject keyed once.
+void BM_SortByCollatorKeys(benchmark::State& state)
+{
+    const QList<TRecord> notebook = records(int(state.range(0)));
+    for (auto _ : state) {
+        QCollator collator;
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(size_t(notebook.size()));
+        for (const TRecord& r : notebook)
+            keys.push_back(collator.sortKey(r.Subject.StrOriginal()));
+        std::vector<qint32> order(keys.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](qint32 a, qint32 b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+        benchmark::DoNotOptimize(order.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SortByCollatorKeys)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The heap the filled list holds per record (mallinfo2), the notebook itself not counted.
 void BM_ListMemory(benchmark::State& state)

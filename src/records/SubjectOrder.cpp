@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QtEndian>
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -104,7 +105,7 @@ Probes probes(const QCollator& collator)
         texts.push_back(QByteArray(1, char(a)));
         for (int b = 0; b < 256; ++b)
             if (candidate(b))
-                texts.push_back(QByteArray{char(a), char(b)});
+                texts.push_back(QByteArray(1, char(a)).append(char(b)));
     }
     std::vector<QCollatorSortKey> keys;
     keys.reserve(texts.size());
@@ -157,7 +158,7 @@ bool agrees(const Probes& p, const Table& w)
 
 QString cacheName(const QCollator& c)
 {
-    return c.locale().bcp47Name() + QLatin1Char('/') + QString::number(int(c.caseSensitivity()))
+    return c.locale().name() + QLatin1Char('/') + c.locale().bcp47Name() + QLatin1Char('/') + QString::number(int(c.caseSensitivity()))
            + QString::number(int(c.numericMode())) + QString::number(int(c.ignorePunctuation()));
 }
 
@@ -207,28 +208,32 @@ void SubjectOrder::Reserve(qsizetype n)
 void SubjectOrder::AddBytes(QByteArrayView macRoman)
 {
     const Table& w = m_weights->byte;
-    m_items.push_back({macRoman, -1, quint32(m_keys.size())});
+    const size_t start = m_keys.size();
     for (char c : macRoman) {
         const unsigned char x = w[static_cast<unsigned char>(c)];
         m_keys.push_back(x);
         if (x == kOut)
-            return;
+            break;
     }
-    m_keys.push_back(kEnd);
+    if (m_keys.size() == start || m_keys.back() != kOut)
+        m_keys.push_back(kEnd);
+    m_items.push_back({macRoman, -1, quint32(start), quint32(m_keys.size() - start)});
 }
 
 void SubjectOrder::AddText(const QString& text)
 {
     const Table& w = m_weights->byte;
-    m_items.push_back({QByteArrayView(), qint32(m_texts.size()), quint32(m_keys.size())});
-    m_texts.append(text);
+    const size_t start = m_keys.size();
     for (QChar c : text) {
         const unsigned char x = MacRoman::canEncode(c) ? w[static_cast<unsigned char>(MacRoman::fromUnicode(c.unicode()))] : kOut;
         m_keys.push_back(x);
         if (x == kOut)
-            return;
+            break;
     }
-    m_keys.push_back(kEnd);
+    if (m_keys.size() == start || m_keys.back() != kOut)
+        m_keys.push_back(kEnd);
+    m_items.push_back({QByteArrayView(), qint32(m_texts.size()), quint32(start), quint32(m_keys.size() - start)});
+    m_texts.append(text);
 }
 
 QString SubjectOrder::Text(const Item& item) const
@@ -236,60 +241,101 @@ QString SubjectOrder::Text(const Item& item) const
     return item.text >= 0 ? m_texts[item.text] : MacRoman::decode(item.bytes);
 }
 
-int SubjectOrder::CompareKeys(const Item& a, const Item& b) const
+namespace {
+
+// -1 or 1 where two differing key bytes decide, 0 where the collator has to.
+int decide(unsigned char ka, unsigned char kb)
+{
+    if (ka != kOut && kb != kOut && ka != kEnd && kb != kEnd)
+        return ka < kb ? -1 : 1;
+    // A subject that ended before another's next weighed character comes first.
+    if (ka == kEnd && kb != kOut)
+        return -1;
+    if (kb == kEnd && ka != kOut)
+        return 1;
+    return 0;
+}
+
+// Bytes of a key as a big-endian word, zero past the key's end.
+quint64 word(const unsigned char* key, qsizetype size, qsizetype from)
+{
+    const qsizetype n = std::clamp<qsizetype>(size - from, 0, 8);
+    if (n == 0)
+        return 0;
+    quint64 w;
+    std::memcpy(&w, key + from, 8);
+    w = qFromBigEndian(w);
+    return n == 8 ? w : w & (~quint64(0) << (64 - 8 * n));
+}
+
+// Two differing words of keys alike before them.
+int decideWords(quint64 x, quint64 y)
+{
+    const int shift = std::countl_zero(x ^ y) & ~7;
+    return decide(static_cast<unsigned char>((x << shift) >> 56), static_cast<unsigned char>((y << shift) >> 56));
+}
+
+// A word holding a key's end (a weight is never 0 or 0xFF).
+bool ends(quint64 w)
 {
     constexpr quint64 ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
-    // The first byte of a word that is 0 (exact for the lowest one flagged).
     const auto zeros = [](quint64 v) { return (v - ones) & ~v & highs; };
+    return (zeros(w) | zeros(~w)) != 0;
+}
+
+} // namespace
+
+int SubjectOrder::CompareKeys(const Item& a, const Item& b, qsizetype from) const
+{
     const unsigned char* p = m_keys.data() + a.key;
     const unsigned char* q = m_keys.data() + b.key;
-    for (;; p += 8, q += 8) {
-        quint64 x, y;
-        std::memcpy(&x, p, 8);
-        std::memcpy(&y, q, 8);
-        const quint64 ends = zeros(x) | zeros(~x);
-        const quint64 diff = x ^ y;
-        if (diff == 0) {
-            if (ends)
-                return 0; // equal keys
-            continue;
-        }
-        const int at = std::countr_zero(diff) / 8;
-        if (ends && std::countr_zero(ends) / 8 < at)
-            return 0; // both ended alike before the bytes differ
-        const unsigned char ka = p[at], kb = q[at];
-        if (ka != kOut && kb != kOut && ka != kEnd && kb != kEnd)
-            return ka < kb ? -1 : 1;
-        // A subject that ended before another's next weighed character comes first.
-        if (ka == kEnd && kb != kOut)
-            return -1;
-        if (kb == kEnd && ka != kOut)
-            return 1;
-        return 0;
+    for (qsizetype at = from;; at += 8) {
+        const quint64 x = word(p, a.keySize, at), y = word(q, b.keySize, at);
+        if (x != y)
+            return decideWords(x, y);
+        if (ends(x))
+            return 0; // equal keys
     }
 }
 
 std::vector<qint32> SubjectOrder::Sorted()
 {
     m_keys.resize(m_keys.size() + 8, kEnd); // whole words can be read past the last key
-    const qsizetype n = Count();
-    std::vector<qint32> order(static_cast<size_t>(n));
-    std::iota(order.begin(), order.end(), 0);
+    // The first 16 bytes of each key beside its position: most comparisons end there.
+    struct Entry {
+        quint64 w0, w1;
+        qint32 index;
+    };
+    std::vector<Entry> entries(m_items.size());
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        const Item& item = m_items[i];
+        const unsigned char* key = m_keys.data() + item.key;
+        entries[i] = {word(key, item.keySize, 0), word(key, item.keySize, 8), qint32(i)};
+    }
     std::vector<std::optional<QCollatorSortKey>> collated;
     const auto collatorKey = [&](qint32 i) -> const QCollatorSortKey& {
         if (collated.empty())
-            collated.resize(size_t(n));
+            collated.resize(m_items.size());
         std::optional<QCollatorSortKey>& k = collated[size_t(i)];
         if (!k)
             k.emplace(m_collator.sortKey(Text(m_items[size_t(i)])));
         return *k;
     };
-    std::sort(order.begin(), order.end(), [&](qint32 a, qint32 b) {
-        int c = CompareKeys(m_items[size_t(a)], m_items[size_t(b)]);
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        int c = 0;
+        if (a.w0 != b.w0)
+            c = decideWords(a.w0, b.w0);
+        else if (a.w1 != b.w1)
+            c = decideWords(a.w1, b.w1);
+        else if (!ends(a.w0) && !ends(a.w1))
+            c = CompareKeys(m_items[size_t(a.index)], m_items[size_t(b.index)], 16);
         if (c == 0)
-            c = collatorKey(a).compare(collatorKey(b));
-        return c != 0 ? c < 0 : a < b;
+            c = collatorKey(a.index).compare(collatorKey(b.index));
+        return c != 0 ? c < 0 : a.index < b.index;
     });
     m_keys.resize(m_keys.size() - 8);
+    std::vector<qint32> order(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        order[i] = entries[i].index;
     return order;
 }

@@ -35,9 +35,11 @@ private:
         QByteArrayView bytes;
         qint32 text = -1; // into m_texts, for a subject added by its text
         quint32 key = 0;  // offset of its key in m_keys
+        quint32 keySize = 0;
     };
-    // -1 or 1 where the keys decide, 0 where the collator has to.
-    int CompareKeys(const Item& a, const Item& b) const;
+    // -1 or 1 where the keys decide, 0 where the collator has to; the keys' first bytes, up to
+    // from, are alike.
+    int CompareKeys(const Item& a, const Item& b, qsizetype from) const;
     QString Text(const Item& item) const;
 
     QCollator m_collator;
