@@ -126,7 +126,7 @@ void BM_ListMemory(benchmark::State& state)
     m.MyRecord.clear();
     for (int i = 0; i < state.range(0); ++i)
         m.MyRecord.append(record(i));
-    double perRecord = 0;
+    double perRecord = 0, laidOut = 0;
     for (auto _ : state) {
         m.LB1->Fill({});
         QCoreApplication::processEvents();
@@ -137,8 +137,13 @@ void BM_ListMemory(benchmark::State& state)
         m.LB1->SortNow();
         QCoreApplication::processEvents();
         perRecord = double(mallinfo2().uordblks - before) / double(state.range(0));
+        // Scrolled to the end: the view has laid out every row.
+        m.LB1->SetScrollPosition(m.LB1->ListCount() - 1);
+        QCoreApplication::processEvents();
+        laidOut = double(mallinfo2().uordblks - before) / double(state.range(0));
     }
     state.counters["list_per_record"] = perRecord;
+    state.counters["laid_out_per_record"] = laidOut;
 }
 BENCHMARK(BM_ListMemory)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
