@@ -89,28 +89,37 @@ std::optional<Table> rank(const QCollator& collator, const std::array<int, 256>&
     return t;
 }
 
-// Every text of one and two candidate characters, in the collator's order, with whether each
-// equals the one before it.
+// A text of one or two bytes: first << 8 | second, second 0 for one byte.
+using Probe = int;
+
+// The texts of one candidate, and of one candidate followed by a small ASCII letter, a digit, a
+// blank or a punctuation mark, in the collator's order, with whether each equals the one before.
+// Where keys would put two of them otherwise, or tell apart two the collator finds equal,
+// the keys would decide what the collator does not.
 struct Probes {
-    std::vector<QByteArray> texts;
+    std::vector<Probe> texts;
     std::vector<bool> equalToPrevious;
 };
 
 Probes probes(const QCollator& collator)
 {
-    std::vector<QByteArray> texts;
+    std::vector<Probe> texts;
     for (int a = 0; a < 256; ++a) {
         if (!candidate(a))
             continue;
-        texts.push_back(QByteArray(1, char(a)));
-        for (int b = 0; b < 256; ++b)
-            if (candidate(b))
-                texts.push_back(QByteArray(1, char(a)).append(char(b)));
+        texts.push_back(a << 8);
+        for (int b = 0x20; b < 0x7F; ++b)
+            if (b < 'A' || b > 'Z')
+                texts.push_back(a << 8 | b);
     }
     std::vector<QCollatorSortKey> keys;
     keys.reserve(texts.size());
-    for (const QByteArray& t : texts)
-        keys.push_back(collator.sortKey(MacRoman::decode(t)));
+    for (Probe t : texts) {
+        QString text(charOf(t >> 8));
+        if (t & 0xFF)
+            text += charOf(t & 0xFF);
+        keys.push_back(collator.sortKey(text));
+    }
     std::vector<qint32> order(texts.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](qint32 a, qint32 b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
@@ -127,29 +136,21 @@ Probes probes(const QCollator& collator)
 // them equal: they then decide only what it would.
 bool agrees(const Probes& p, const Table& w)
 {
-    const auto weighed = [&w](const QByteArray& t) {
-        QByteArray k;
-        for (char c : t) {
-            const unsigned char x = w[static_cast<unsigned char>(c)];
-            if (x == kOut)
-                return QByteArray();
-            k.append(char(x));
-        }
-        return k;
+    // A probe's key as a number (a lone byte's key ends in kEnd, 0), -1 for none.
+    const auto weighed = [&w](Probe t) {
+        const unsigned char first = w[size_t(t >> 8)];
+        const unsigned char second = (t & 0xFF) ? w[size_t(t & 0xFF)] : kEnd;
+        return first == kOut || second == kOut ? -1 : first << 8 | second;
     };
-    QByteArray previous;
+    int previous = -1;
     bool chainEqual = true; // every probe since the last kept one equals it in the collator's order
     for (size_t i = 0; i < p.texts.size(); ++i) {
         chainEqual = chainEqual && (i == 0 || p.equalToPrevious[i]);
-        const QByteArray k = weighed(p.texts[i]);
-        if (k.isEmpty())
+        const int k = weighed(p.texts[i]);
+        if (k < 0)
             continue;
-        if (!previous.isEmpty()) {
-            const int c = std::memcmp(previous.constData(), k.constData(), size_t(std::min(previous.size(), k.size())));
-            const int byKeys = c != 0 ? c : int(previous.size()) - int(k.size());
-            if (byKeys > 0 || (chainEqual && byKeys != 0))
-                return false;
-        }
+        if (previous >= 0 && (previous > k || (chainEqual && previous != k)))
+            return false;
         previous = k;
         chainEqual = true;
     }
