@@ -26,6 +26,7 @@ QString Format(double value, QStringView pattern)
         fraction.chop(1);
     while (whole.size() > integerDigits && whole.startsWith(u'0'))
         whole.remove(0, 1);
+    whole = whole.rightJustified(integerDigits, u'0');
     QString text = fraction.isEmpty() ? whole : whole + u'.' + fraction;
     if (whole.isEmpty() && fraction.isEmpty())
         text = QStringLiteral("0");
