@@ -24,7 +24,6 @@
 #include "texts/Langage.h"
 #include "texts/TamsaNotesTexts.h"
 #include "update/SparkleModule.h"
-#include "editor/TListBox.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -362,6 +361,5 @@ void App::DoPrefs()
         w.DTProg->SetValue(DrawerHidden);
         w.DoDrawer(DrawerHidden);
     }
-    if (!w.MyRecord.isEmpty())
-        w.LB1->Fill(w.MyRecord);
+    RefillRecordsList();
 }

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 
 namespace {
 
@@ -143,9 +144,7 @@ void PrefsDlg::Event_Open()
 void PrefsDlg::Event_Activate()
 {
     Init();
-    MW& w = mw();
-    if (!w.MyRecord.isEmpty())
-        w.LB1->Fill(w.MyRecord);
+    RefillRecordsList();
 }
 
 void PrefsDlg::Init()
@@ -316,6 +315,21 @@ void PrefsDlg::CallValueChange(qint32 EditID)
 {
     if (EditID == 1)
         ++FieldChanges;
+}
+
+void RefillRecordsList()
+{
+    MW& w = mw();
+    TListBox* list = w.LB1;
+    if (w.MyRecord.isEmpty() || list->ListCount() == 0)
+        return;
+    QSet<qint32> listed;
+    for (qint32 row = 0; row < list->ListCount(); ++row)
+        listed.insert(list->RowTag(row));
+    list->Fill(w.MyRecord);
+    for (qint32 row = list->ListCount() - 1; row >= 0; --row)
+        if (!listed.contains(list->RowTag(row)))
+            delete list->topLevelItem(row);
 }
 
 PrefsDlg& prefsDlg()

@@ -85,5 +85,9 @@ private:
     bool m_opened = false;
 };
 
+// Rebuilds the records list of a notebook with records as Fill does (ticks cleared, sorted),
+// keeping to the records it lists: a new record not stored yet gets no row.
+void RefillRecordsList();
+
 // The one preferences dialog, made hidden on first use.
 PrefsDlg& prefsDlg();

@@ -11,3 +11,5 @@ zeph_add_test(test_prefs_window GUI prefs/PrefsWindowTest.cpp records/NotebookWi
 
 zeph_add_test(test_number_text CORE prefs/NumberTextTest.cpp)
 zeph_add_test(test_numeric_input GUI prefs/NumericInputTest.cpp)
+zeph_add_test(test_prefs_dialog GUI prefs/PrefsDialogTest.cpp notebooks/NotebookWindowsSupport.h
+  records/NotebookWindowSupport.h support/LockedFolder.h)
