@@ -271,6 +271,12 @@ void PrefsDlg::PPLangage_Change()
 void PrefsDlg::FixeLangage()
 {
     TamsaBasic::SetLangage();
+    // Relabelling the main window's new record brings that window forward: the dialog comes
+    // back in front.
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
     setWindowTitle(TamsaBasic::PrefsDlgTitle);
     GBScaling->setTitle(TamsaBasic::GBScalingCaption);
     NEditA->CTTitle->setText(TamsaBasic::STAskLenghtText);

@@ -81,14 +81,6 @@ struct PrefsDialog : UntitledNotebook {
         TamsaNotes::CollectionsNumber = qint32(stored.size());
         TamsaNotes::UpdateTheCollectionsList();
     }
-
-    static QList<qint32> Stored()
-    {
-        QList<qint32> out;
-        for (const TCollection& c : TamsaNotes::ACollection)
-            out << c.IndexDefaultRecent;
-        return out;
-    }
 };
 
 // Counts the help-tag changes of a widget.
@@ -203,6 +195,9 @@ TEST_F(PrefsDialog, CancelAfterFrenchChangesNoSetting)
             relabels.count = 0;
             chooseInPopup(d.PPLangage, 2);
             EXPECT_EQ(relabels.count, perRun);
+            // The main window relabels its new record; the dialog stays in front.
+            EXPECT_EQ(mw().SubjectTitle->Text(), "Nouveau sujet");
+            EXPECT_TRUE(d.isActiveWindow());
             EXPECT_EQ(TamsaBasic::Langage, 1);
             EXPECT_FALSE(AutoLangModule::Automatic);
             EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Préférences"));
@@ -326,10 +321,10 @@ TEST_F(PrefsDialog, TheOrganisersChoiceReachesTheCollectionOnlyOnOk)
             });
             QTest::mouseClick(d.PBOrgRecentsFiles, Qt::LeftButton);
             EXPECT_EQ(d.NotebookIndex, (c.organiserOk ? QList<qint32>{0, -1, 1} : before));
-            EXPECT_EQ(Stored(), (QList<qint32>{0, -1, -1}));
+            EXPECT_EQ(storedDefaults(), (QList<qint32>{0, -1, -1}));
             QTest::mouseClick(c.dialogOk ? d.PBOk : d.PBCancel, Qt::LeftButton);
         });
-        EXPECT_EQ(Stored(), c.after);
+        EXPECT_EQ(storedDefaults(), c.after);
     }
 }
 
