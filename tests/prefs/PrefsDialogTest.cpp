@@ -402,6 +402,20 @@ TEST_F(PrefsDialog, ARecordNotStoredYetGetsNoRow)
         Ok(d);
     });
     EXPECT_EQ(mw().LB1->ListCount(), 0);
+
+    // A new record being typed in a notebook with records.
+    const QString path = homePath("Two.bef");
+    writeNotebook(path, {"Alpha", "Beta"});
+    mw().ReadBinData(item(path));
+    if (mw().SaisieLocked)
+        QTest::mouseClick(mw().BBLockUnlock, Qt::LeftButton);
+    ASSERT_FALSE(mw().SaisieLocked);
+    QTest::mouseClick(mw().BBAddRecord, Qt::LeftButton);
+    ASSERT_EQ(mw().MyRecord.size(), 3);
+    mw().LB1->SetCellCheck(0, true);
+    Open([](PrefsDlg& d) { Cancel(d); });
+    EXPECT_EQ(listSubjects(), (QStringList{"Alpha", "Beta"}));
+    EXPECT_FALSE(mw().LB1->CellCheck(0));
 }
 
 TEST_F(PrefsDialog, TheReferenceLengthAndItsUnit)
