@@ -349,6 +349,11 @@ qint32 TListBox::AddRow(const QString& tickText, const QString& subject, qint32 
     return m_rows->Append(tickText, subject, tag);
 }
 
+void TListBox::RemoveRow(qint32 row)
+{
+    m_rows->Remove(row);
+}
+
 bool TListBox::Event_SortColumn(qint32)
 {
     return !SortAllowed;
@@ -682,7 +687,7 @@ void TListBox::DoRemove(qint32 index)
         throw OutOfBoundsException();
     m.MyRecord.removeAt(index);
     m.ForgetSearchResults();
-    m_rows->Remove(ActiveRowForCM);
+    RemoveRow(ActiveRowForCM);
     Fill(m.MyRecord);
     if (m.MyRecord.isEmpty()) {
         app().SomeThingHasChanged = false;

@@ -53,6 +53,8 @@ public:
     void SetScrollPosition(qint32 row);
     // Appends an unticked row (the list is not sorted again); answers its row.
     qint32 AddRow(const QString& tickText, const QString& subject, qint32 tag);
+    // Takes a row out of the list; its record stays in the notebook.
+    void RemoveRow(qint32 row);
 
     // Events, in method-table order.
     // key: one character; arrows are 30 (up) and 31 (down), Tab is 9. Always true.

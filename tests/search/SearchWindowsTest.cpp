@@ -166,15 +166,6 @@ QList<qint32> lastRowFirst(const TListBox* list)
     return rows;
 }
 
-QList<qint32> allRowsBut(const TListBox* list, qint32 row)
-{
-    QList<qint32> rows;
-    for (qint32 r = 0; r < list->ListCount(); ++r)
-        if (r != row)
-            rows.append(r);
-    return rows;
-}
-
 QList<bool> ticks(const FindDlg& d)
 {
     return {d.CBInSubject->isChecked(), d.CBInNote->isChecked(), d.CBIndoc->isChecked(), d.CBInUrl->isChecked()};
@@ -493,7 +484,7 @@ TEST(Search, AHitWithoutARowInTheRecordsListLeavesNoRowSelected)
 {
     MW& w = openNotebook(kThree);
     TListBox* list = w.LB1;
-    relist(list, allRowsBut(list, list->FindRowFromTag(2)));
+    list->RemoveRow(list->FindRowFromTag(2));
     find(QStringLiteral("Mango"));
     EXPECT_EQ(list->FindSelectedRow(), -1);
     EXPECT_EQ(shownSubject(), "Mango abc");
