@@ -2,7 +2,6 @@
 // first used.
 #include "app/AboutDlg.h"
 #include "app/App.h"
-#include "app/Res.h"
 #include "mainwindow/MW.h"
 #include "platform/CurlTransfer.h"
 #include "platform/Sound.h"
@@ -73,10 +72,11 @@ TEST(LazyStack, TheFirstSoundLoadsThePlayers)
 {
     ASSERT_FALSE(Mapped(kMultimedia));
     auto fake = setSound(nullptr); // the real service from here
-    Res::Play(Res::click());
+    // An absent file plays nothing. (A real one is not played: Qt's sample cache can hang at
+    // exit when an effect goes while its sample still loads.)
+    sound().Play(QStringLiteral("/nonexistent/none.wav"));
     EXPECT_TRUE(Mapped("zeph_sound.so"));
     EXPECT_TRUE(Mapped(kMultimedia));
-    sound().Play(QStringLiteral("/nonexistent/none.wav")); // an absent file plays nothing
     setSound(std::move(fake));
 }
 
