@@ -7,8 +7,9 @@
 // Counters of the opens: open_over_raw (the open's median over the raw baseline's),
 // heap_per_record and heap_over_file (mallinfo2 growth of the open, records, texts and list
 // together, nothing subtracted), list_per_record (that growth less what the core's read of
-// the same file holds), peak_over_file (the highest resident size during the open over the
-// resident size before it, per byte of file), cores (the CPUs this process may run on).
+// the same file holds, core_read_per_record), peak_over_file (the highest resident size
+// during the open over the resident size before it, per byte of file), cores (the CPUs this
+// process may run on).
 #include "app/App.h"
 #include "app/Startup.h"
 #include "editor/TListBox.h"
@@ -201,6 +202,7 @@ void closeNotebook()
 {
     MW& m = mw();
     m.DoInitDataSet(false);
+    m.MyRecord.squeeze(); // a cleared list keeps its room, which the next read would free
     for (int row = 0; row < m.LBNotebook->topLevelItemCount(); ++row)
         m.LBNotebook->topLevelItem(row)->setData(0, Qt::UserRole, QByteArray());
     QCoreApplication::processEvents();
@@ -212,11 +214,13 @@ double coreReadHeap()
 {
     static const double bytes = [] {
         auto file = FolderItem::FromPath(notebookPath);
-        auto in = BinaryStream::Open(*file);
         const size_t before = heapInUse();
         NotebookData d;
-        if (!in || TamsaNotes::ReadNotebook(*in, d, kPassword) != TamsaNotes::ReadResult::Ok)
-            return -1.0;
+        {
+            auto in = BinaryStream::Open(*file); // the file's bytes go with the stream
+            if (!in || TamsaNotes::ReadNotebook(*in, d, kPassword) != TamsaNotes::ReadResult::Ok)
+                return -1.0;
+        }
         return double(heapInUse() - before);
     }();
     return bytes;
@@ -260,6 +264,7 @@ void BM_OpenInWindow(benchmark::State& state)
     state.counters["open_over_raw"] = median(times) / rawSeconds();
     state.counters["heap_per_record"] = heap / kRecords;
     state.counters["heap_over_file"] = heap / file;
+    state.counters["core_read_per_record"] = core / kRecords;
     state.counters["list_per_record"] = (heap - core) / kRecords;
     state.counters["peak_over_file"] = peak / file;
 }
