@@ -33,17 +33,23 @@ std::unique_ptr<BinaryStream> BinaryStream::Open(FolderItem& file)
         file.LastErrorCode = FolderItem::FileTooLarge;
         return nullptr;
     }
+    // Read straight into one buffer of the file's size, a chunk at a time; bytes past that
+    // size (a file that grew since fstat) go through a small buffer and are appended.
     QByteArray data;
     try {
-        data.reserve(qsizetype(st.st_size));
+        data.resize(qsizetype(st.st_size));
     } catch (const std::bad_alloc&) {
         ::close(fd);
         file.LastErrorCode = FolderItem::NotEnoughMemory;
         return nullptr;
     }
-    char buf[65536];
+    qsizetype got = 0;
+    char more[65536];
     for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+        const bool inPlace = got < data.size();
+        char* to = inPlace ? data.data() + got : more;
+        const size_t room = inPlace ? size_t(qMin<qsizetype>(data.size() - got, kReadChunk)) : sizeof more;
+        const ssize_t n = ::read(fd, to, room);
         if (n == 0)
             break;
         if (n < 0) {
@@ -54,13 +60,17 @@ std::unique_ptr<BinaryStream> BinaryStream::Open(FolderItem& file)
             file.SetErrorFromErrno(err);
             return nullptr;
         }
-        data.append(buf, n);
-        if (data.size() > kMaxFileSize) { // it grew while being read
-            ::close(fd);
-            file.LastErrorCode = FolderItem::FileTooLarge;
-            return nullptr;
+        if (!inPlace) {
+            data.append(more, n);
+            if (data.size() > kMaxFileSize) { // it grew while being read
+                ::close(fd);
+                file.LastErrorCode = FolderItem::FileTooLarge;
+                return nullptr;
+            }
         }
+        got += n;
     }
+    data.truncate(got);
     ::close(fd);
     file.LastErrorCode = FolderItem::NoError;
     return std::make_unique<BinaryStream>(std::move(data));

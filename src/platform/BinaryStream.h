@@ -68,6 +68,7 @@ public:
     bool Close();
 
     static constexpr qint64 kChunk = 1 << 20;
+    static constexpr qint64 kReadChunk = 4 << 20;
     // About two million records, far past any real notebook.
     static constexpr qint64 kMaxFileSize = qint64(1) << 30;
 

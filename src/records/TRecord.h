@@ -43,8 +43,9 @@ public:
     bool ReadBin(BinaryStream& stream, const TRecordReading& reading);
     bool ReadBinCrypted(BinaryStream& stream, const TRecordReading& reading);
     // Walks one record body, checking every bound and length against the bytes left, and
-    // builds nothing.
-    static bool Check(BinaryStream& stream, const TRecordReading& reading, bool crypted);
+    // builds nothing. textBound, when given, grows by the most bytes Build puts in a pack for
+    // the record's cells (document paths changed to local ones aside).
+    static bool Check(BinaryStream& stream, const TRecordReading& reading, bool crypted, qint64* textBound = nullptr);
     // Reads a body that Check accepted; the texts go into the pack, which the caller finishes.
     void Build(BinaryStream& stream, const TRecordReading& reading, bool crypted, TextPack& pack);
     // The bytes the record takes in the file, about (document paths change on writing).
