@@ -4,6 +4,7 @@
 #include <QtEndian>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +39,7 @@ std::unique_ptr<BinaryStream> BinaryStream::Open(FolderItem& file)
     QByteArray data;
     try {
         data.resize(qsizetype(st.st_size));
+        PrefaultPages(data.data(), data.size());
     } catch (const std::bad_alloc&) {
         ::close(fd);
         file.LastErrorCode = FolderItem::NotEnoughMemory;
@@ -90,16 +92,25 @@ BinaryStream::BinaryStream() = default;
 
 BinaryStream::~BinaryStream() = default; // an uncommitted QSaveFile leaves the target alone
 
-qint32 BinaryStream::ReadInt32()
+qint32 BinaryStream::failedRead()
 {
-    if (BytesLeft() < 4) {
-        m_readError = true;
-        m_pos = m_data.size();
-        return 0;
-    }
-    const auto v = qFromBigEndian<qint32>(m_data.constData() + m_pos);
-    m_pos += 4;
-    return v;
+    m_readError = true;
+    m_pos = m_data.size();
+    return 0;
+}
+
+void PrefaultPages(void* p, qint64 n)
+{
+#ifdef MADV_POPULATE_WRITE
+    static const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr from = (quintptr(p) + page - 1) & ~(page - 1);
+    const quintptr to = (quintptr(p) + quintptr(n)) & ~(page - 1);
+    if (n > 0 && to > from)
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(p);
+    Q_UNUSED(n);
+#endif
 }
 
 QByteArray BinaryStream::Read(qint64 n)

@@ -10,6 +10,10 @@
 
 class QSaveFile;
 
+// Maps the pages of a buffer about to be filled in one call rather than one fault per page;
+// the bytes stay as they are. Does nothing where the system cannot.
+void PrefaultPages(void* p, qint64 n);
+
 // Big-endian reading and writing of Int32 values and byte blocks.
 // A read stream holds the whole file and knows the bytes left, so readers can check every
 // count before they trust it. A file write stream goes through a temporary file in chunks of
@@ -27,7 +31,14 @@ public:
     BinaryStream(); // in-memory write stream
     ~BinaryStream();
 
-    qint32 ReadInt32();
+    qint32 ReadInt32()
+    {
+        if (BytesLeft() < 4)
+            return failedRead();
+        const auto v = qFromBigEndian<qint32>(m_data.constData() + m_pos);
+        m_pos += 4;
+        return v;
+    }
     // Reads n bytes; fewer when the data ends (ReadError is then set).
     QByteArray Read(qint64 n);
     // The same without a copy; the view lives as long as the stream.
@@ -73,6 +84,7 @@ public:
     static constexpr qint64 kMaxFileSize = qint64(1) << 30;
 
 private:
+    qint32 failedRead();
     // Writes out a full chunk of a file stream, then grows the buffer as needed.
     void makeRoom(qint64 n);
     void flush();

@@ -54,6 +54,8 @@ bool readAll(BinaryStream& stream, QList<TRecord>& records, const TRecordReading
     QList<TRecord> read;
     QList<TRecord>& into = TamsaNotes::Merge ? records : read;
     const qsizetype first = into.size();
+    into.reserve(first + n); // exactly: a plain resize would round up to a power of two
+    PrefaultPages(into.data() + first, qint64(n) * qint64(sizeof(TRecord)));
     into.resize(first + n);
     TRecord* out = into.data() + first;
     prepareForThreads();

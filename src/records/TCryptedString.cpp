@@ -331,6 +331,8 @@ void TextPack::grow(qsizetype capacity)
     void* p = std::realloc(m_buffer, sizeof(TCryptedString::Block) + size_t(capacity));
     if (!p)
         throw std::bad_alloc();
+    if (capacity > m_capacity)
+        PrefaultPages(static_cast<char*>(p) + sizeof(TCryptedString::Block) + m_capacity, capacity - m_capacity);
     m_buffer = p;
     m_capacity = capacity;
 }
