@@ -145,20 +145,32 @@ void BinaryStream::makeRoom(qint64 n)
         m_data.reserve(qMax(needed, 2 * m_data.capacity()));
 }
 
+void BinaryStream::writeOut(QByteArrayView bytes)
+{
+    if (m_writeErrno != 0)
+        return;
+    if (!m_file) {
+        m_file = std::make_unique<QSaveFile>(m_target->NativePath());
+        errno = 0;
+        if (!m_file->open(QIODevice::WriteOnly))
+            m_writeErrno = errno ? errno : EACCES;
+    }
+    errno = 0;
+    if (m_writeErrno == 0 && m_file->write(bytes.data(), bytes.size()) != bytes.size())
+        m_writeErrno = errno ? errno : EIO;
+}
+
 void BinaryStream::flush()
 {
-    if (m_writeErrno == 0) {
-        if (!m_file) {
-            m_file = std::make_unique<QSaveFile>(m_target->NativePath());
-            errno = 0;
-            if (!m_file->open(QIODevice::WriteOnly))
-                m_writeErrno = errno ? errno : EACCES;
-        }
-        errno = 0;
-        if (m_writeErrno == 0 && m_file->write(m_data) != m_data.size())
-            m_writeErrno = errno ? errno : EIO;
-    }
+    writeOut(m_data);
     m_data.resize(0);
+}
+
+void BinaryStream::writeThrough(QByteArrayView bytes)
+{
+    if (!m_data.isEmpty())
+        flush();
+    writeOut(bytes);
 }
 
 bool BinaryStream::Close()

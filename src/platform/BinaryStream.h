@@ -56,7 +56,9 @@ public:
     void WriteInt32(qint32 v) { qToBigEndian(v, Grow(4)); }
     void Write(QByteArrayView bytes)
     {
-        if (!bytes.isEmpty())
+        if (m_target && bytes.size() >= kChunk)
+            writeThrough(bytes); // a large block of a file stream goes out without a copy
+        else if (!bytes.isEmpty())
             std::memcpy(Grow(bytes.size()), bytes.data(), size_t(bytes.size()));
     }
     void Write(const char* data, qint64 n) { Write(QByteArrayView(data, n)); }
@@ -88,6 +90,8 @@ private:
     // Writes out a full chunk of a file stream, then grows the buffer as needed.
     void makeRoom(qint64 n);
     void flush();
+    void writeThrough(QByteArrayView bytes);
+    void writeOut(QByteArrayView bytes);
 
     QByteArray m_data;
     qint64 m_pos = 0;
