@@ -81,14 +81,10 @@ bool readAll(BinaryStream& stream, QList<TRecord>& records, const TRecordReading
 }
 
 template <bool crypted>
-void writeRecords(BinaryStream& stream, TRecord* from, TRecord* to)
+void writeRecords(BinaryStream& stream, TRecord* from, TRecord* to, const QList<QByteArray>& commonFolders)
 {
-    for (TRecord* r = from; r != to; ++r) {
-        if (crypted)
-            r->WriteBinCrypted(stream);
-        else
-            r->WriteBin(stream);
-    }
+    for (TRecord* r = from; r != to; ++r)
+        r->Write(stream, crypted, commonFolders);
 }
 
 // With more than one thread, chunks of records are written into buffers of their own on the
@@ -101,8 +97,9 @@ void writeAll(BinaryStream& stream, QList<TRecord>& records)
     TRecord* all = records.data();
     const qsizetype perChunk = chunkRecords(n);
     const qsizetype chunks = (n + perChunk - 1) / perChunk;
+    const QList<QByteArray> folders = TRecord::CommonFolders();
     if (WorkPool::Threads() == 1 || chunks < 2) {
-        writeRecords<crypted>(stream, all, all + n);
+        writeRecords<crypted>(stream, all, all + n, folders);
         return;
     }
     prepareForThreads();
@@ -115,7 +112,7 @@ void writeAll(BinaryStream& stream, QList<TRecord>& records)
             size += r->SizeBound(crypted);
         BinaryStream part;
         part.Reserve(size);
-        writeRecords<crypted>(part, from, to);
+        writeRecords<crypted>(part, from, to, folders);
         parts[size_t(c)] = part.Data();
     });
     for (QByteArray& part : parts) {

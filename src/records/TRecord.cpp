@@ -155,15 +155,29 @@ void TRecord::Init()
 
 void TRecord::WriteBin(BinaryStream& stream)
 {
-    Write(stream, false);
+    write(stream, false, nullptr);
 }
 
 void TRecord::WriteBinCrypted(BinaryStream& stream)
 {
-    Write(stream, true);
+    write(stream, true, nullptr);
 }
 
-void TRecord::Write(BinaryStream& stream, bool crypted)
+void TRecord::Write(BinaryStream& stream, bool crypted, const QList<QByteArray>& commonFolders)
+{
+    write(stream, crypted, &commonFolders);
+}
+
+QList<QByteArray> TRecord::CommonFolders()
+{
+    QList<QByteArray> out;
+    for (const TCommonPaths& e : std::as_const(CommonPathsModule::CommonPaths))
+        if (e.Usable())
+            out.append(MacRoman::encode(e.Path));
+    return out;
+}
+
+void TRecord::write(BinaryStream& stream, bool crypted, const QList<QByteArray>* commonFolders)
 {
     static const TCryptedString empty;
     auto cell = [&](const TCryptedString& c) {
@@ -173,12 +187,23 @@ void TRecord::Write(BinaryStream& stream, bool crypted)
             c.AppendBin(stream);
     };
     auto bound = [&](qsizetype size) { stream.WriteInt32(qint32(size - 1)); };
+    // A path a common path's folder may begin; a path is a cell's Mac Roman bytes, so one that
+    // starts with a folder starts with its bytes too.
+    auto mayBeCommon = [&](const TCryptedString& path) {
+        if (!commonFolders)
+            return true;
+        const QByteArrayView bytes = path.Bytes();
+        for (const QByteArray& folder : *commonFolders)
+            if (bytes.startsWith(folder))
+                return true;
+        return false;
+    };
     // The bound of the pair's leading list; the partner at the same index goes with each entry,
     // written empty when it is missing. Document paths take their common-path form in the record.
     auto pairs = [&](QList<TCryptedString>& lead, QList<TCryptedString>& partner, bool leadFirst, bool paths) {
         bound(lead.size());
         for (qsizetype i = 0; i < lead.size(); ++i) {
-            if (paths && i < partner.size()) {
+            if (paths && i < partner.size() && mayBeCommon(partner[i])) {
                 const QString stored = partner[i].StrOriginal();
                 const QString common = CommonPathsModule::SetCommonPath(stored);
                 if (common != stored)

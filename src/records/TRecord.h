@@ -39,6 +39,11 @@ public:
     // Writing turns each document path into its common-path form, in the record too.
     void WriteBin(BinaryStream& stream);
     void WriteBinCrypted(BinaryStream& stream);
+    // The same, passing over the document paths that none of the common paths' folders
+    // (CommonFolders) begins: they keep their form.
+    void Write(BinaryStream& stream, bool crypted, const QList<QByteArray>& commonFolders);
+    // The usable common paths' folders as Mac Roman bytes.
+    static QList<QByteArray> CommonFolders();
     // False, leaving the record as it was, when the data cannot hold what the record announces.
     bool ReadBin(BinaryStream& stream, const TRecordReading& reading);
     bool ReadBinCrypted(BinaryStream& stream, const TRecordReading& reading);
@@ -59,7 +64,7 @@ public:
     static constexpr qint64 kMinCryptedBytes = 76;
 
 private:
-    void Write(BinaryStream& stream, bool crypted);
+    void write(BinaryStream& stream, bool crypted, const QList<QByteArray>* commonFolders);
     bool Read(BinaryStream& stream, const TRecordReading& reading, bool crypted);
 };
 
