@@ -15,14 +15,21 @@
 #include "notebooks/TCollection.h"
 #include "platform/BinaryStream.h"
 #include "platform/Modal.h"
+#include "notebooks/WRecents.h"
+#include "prefs/PrefsDlg.h"
 #include "prefs/PrefsFile.h"
+#include "printing/PageMetrics.h"
 #include "texts/AutoLangModule.h"
 #include "texts/TamsaBasicTexts.h"
+#include "texts/Langage.h"
 #include "texts/TamsaNotesTexts.h"
+#include "update/SparkleModule.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QCheckBox>
 #include <QGuiApplication>
+#include <QPrinter>
 #include <QScreen>
 #include <QTreeWidget>
 #include <cerrno>
@@ -314,4 +321,45 @@ bool App::WritePreferences()
     return written;
 }
 
-void App::DoPrefs() {}
+void App::DoPrefs()
+{
+    PrefsDlg& d = prefsDlg();
+    d.Ok = false;
+    d.Longueur = Longueur;
+    d.Unit = Unit;
+    d.Orientation = Orientation;
+    const qint32 langage = TamsaBasic::Langage;
+    const bool automatic = AutoLangModule::Automatic;
+    QList<TCollection>& collections = TamsaNotes::ACollection;
+    d.NotebookIndex.resize(collections.size());
+    for (qsizetype i = 0; i < collections.size(); ++i)
+        d.NotebookIndex[i] = collections[i].IndexDefaultRecent;
+    d.CBUpdAtStart->setChecked(SparkleModule::CheckAtStart);
+    d.CBShowDrawer->setChecked(!DrawerHidden);
+    wRecents().hide();
+    modal().ShowModal(&d);
+
+    MW& w = mw();
+    if (!d.Ok) {
+        // A cancelled dialog changes no setting: the language it may have switched comes back.
+        TamsaBasic::Langage = langage;
+        AutoLangModule::Automatic = automatic;
+        TamsaBasic::SetLangage();
+    } else {
+        for (qsizetype i = 0; i < collections.size() && i < d.NotebookIndex.size(); ++i)
+            collections[i].IndexDefaultRecent = d.NotebookIndex[i];
+        Longueur = d.Longueur;
+        Scale = Longueur / 500;
+        Unit = d.Unit;
+        SparkleModule::CheckAtStart = d.CBUpdAtStart->isChecked();
+        DrawerHidden = !d.CBShowDrawer->isChecked();
+        Orientation = d.Orientation;
+        if (PrinterExist && PtrSp)
+            PtrSp->setPageOrientation(Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+        SetPageMetrics();
+        WritePreferences();
+        w.DTProg->SetValue(DrawerHidden);
+        w.DoDrawer(DrawerHidden);
+    }
+    RefillRecordsList();
+}

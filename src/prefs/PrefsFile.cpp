@@ -1,6 +1,7 @@
 #include "prefs/PrefsFile.h"
 
 #include "platform/MacRoman.h"
+#include "prefs/NumberText.h"
 #include "texts/AutoLangModule.h"
 #include "update/SparkleModule.h"
 
@@ -31,16 +32,7 @@ void LineWriter::Bool(bool v)
 
 void LineWriter::Real(double v)
 {
-    if (!std::isfinite(v))
-        v = 0;
-    QByteArray digits = QByteArray::number(std::fabs(v), 'f', 5);
-    if (digits.startsWith("0."))
-        digits.remove(0, 1);
-    // A value that rounds to zero has no sign.
-    if (v < 0 && digits != ".00000")
-        m_bytes += '-';
-    m_bytes += digits;
-    m_bytes += '\n';
+    Line(NumberText::Format(v, u"###.00000"));
 }
 
 void LineWriter::Color(quint32 rgb)

@@ -39,6 +39,7 @@ TEST(MenuHandlers, TwentyNamesInOrderAndTheirResults)
     for (size_t i = 0; i < handlers.size(); ++i)
         EXPECT_EQ(handlers[i].first, table[i].name) << i;
 
+    testModal().OnShowModal("PrefsDlg", [](QWidget* w) { w->findChild<QPushButton*>("PBCancel")->click(); });
     testModal().OnShowModal("AboutDlg", [](QWidget* w) { w->findChild<QPushButton*>("PBOk")->click(); });
     testModal().AnswerPageSetup(std::nullopt); // both page-setup handlers show the page setup
     testModal().OnShowModal("FindDlg", [](QWidget* w) { w->findChild<QPushButton*>("PBCancel")->click(); });

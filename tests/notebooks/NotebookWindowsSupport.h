@@ -1,6 +1,7 @@
 #pragma once
 
 // Driving the small notebook windows as a user does.
+#include "notebooks/TCollection.h"
 #include "records/NotebookWindowSupport.h"
 
 #include <QAbstractItemView>
@@ -26,6 +27,15 @@ inline QStringList popupRows(const QComboBox* popup)
     QStringList out;
     for (int i = 0; i < popup->count(); ++i)
         out << popup->itemText(i);
+    return out;
+}
+
+// The stored default notebook of every collection.
+inline QList<qint32> storedDefaults()
+{
+    QList<qint32> out;
+    for (const TCollection& c : TamsaNotes::ACollection)
+        out << c.IndexDefaultRecent;
     return out;
 }
 

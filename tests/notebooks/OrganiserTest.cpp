@@ -39,19 +39,11 @@ struct Organiser : UntitledNotebook {
         TamsaNotes::UpdateTheCollectionsList();
     }
 
-    static QList<qint32> Stored()
-    {
-        QList<qint32> out;
-        for (const TCollection& c : TamsaNotes::ACollection)
-            out << c.IndexDefaultRecent;
-        return out;
-    }
-
     // As the preferences dialog's button does: pending entries in, laid out, shown, read back.
     static QList<qint32> Organise(std::function<void(WinRecents&)> action)
     {
         WinRecents& w = winRecents();
-        w.NotebookIndex = Stored();
+        w.NotebookIndex = storedDefaults();
         w.WResize();
         testModal().OnShowModal("WinRecents", [action](QWidget* win) { action(*static_cast<WinRecents*>(win)); });
         modal().ShowModal(&w);
@@ -111,7 +103,7 @@ TEST_F(Organiser, ChoicesArePendingPerCollectionUntilShownAgain)
         QTest::mouseClick(w.PBOk, Qt::LeftButton);
     });
     EXPECT_EQ(chosen, (QList<qint32>{2, 0}));
-    EXPECT_EQ(Stored(), (QList<qint32>{1, -1}));
+    EXPECT_EQ(storedDefaults(), (QList<qint32>{1, -1}));
 
     // A, B, A again: A is back to its stored default.
     chosen = Organise([](WinRecents& w) {
@@ -128,7 +120,7 @@ TEST_F(Organiser, ChoicesArePendingPerCollectionUntilShownAgain)
         clickCell(w.LBNoteBookOrg, 0, 0);
         QTest::mouseClick(w.PBCancel, Qt::LeftButton);
     }).isEmpty());
-    EXPECT_EQ(Stored(), (QList<qint32>{1, -1}));
+    EXPECT_EQ(storedDefaults(), (QList<qint32>{1, -1}));
 }
 
 TEST_F(Organiser, NamesSelectTicksStayAndNoDefaultClears)
@@ -151,7 +143,7 @@ TEST_F(Organiser, NamesSelectTicksStayAndNoDefaultClears)
         QTest::mouseClick(w.PBOk, Qt::LeftButton);
     });
     EXPECT_EQ(chosen, (QList<qint32>{-1, -1}));
-    EXPECT_EQ(Stored(), (QList<qint32>{1, -1}));
+    EXPECT_EQ(storedDefaults(), (QList<qint32>{1, -1}));
 }
 
 TEST_F(Organiser, TheCurrentCollectionIsFoundWhateverItsName)

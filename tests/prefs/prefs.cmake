@@ -8,3 +8,8 @@ target_compile_definitions(test_prefs_fuzz_seeds PRIVATE
 
 zeph_add_test(test_prefs_window GUI prefs/PrefsWindowTest.cpp records/NotebookWindowSupport.h
   mainwindow/MWSupport.h support/LockedFolder.h)
+
+zeph_add_test(test_number_text CORE prefs/NumberTextTest.cpp)
+zeph_add_test(test_numeric_input GUI prefs/NumericInputTest.cpp)
+zeph_add_test(test_prefs_dialog GUI prefs/PrefsDialogTest.cpp notebooks/NotebookWindowsSupport.h
+  records/NotebookWindowSupport.h support/LockedFolder.h)
