@@ -134,6 +134,7 @@ QByteArrayView BinaryStream::ReadView(qint64 n)
 void BinaryStream::Reserve(qint64 n)
 {
     m_data.reserve(m_data.size() + (m_target ? qMin(n, kChunk + 4096) : n));
+    PrefaultPages(m_data.data() + m_data.size(), m_data.capacity() - m_data.size());
 }
 
 void BinaryStream::makeRoom(qint64 n)
