@@ -99,6 +99,10 @@ void writeAll(BinaryStream& stream, QList<TRecord>& records)
     const qsizetype chunks = (n + perChunk - 1) / perChunk;
     const QList<QByteArray> folders = TRecord::CommonFolders();
     if (WorkPool::Threads() == 1 || chunks < 2) {
+        qint64 size = 0;
+        for (const TRecord* r = all; r != all + n; ++r)
+            size += r->SizeBound(crypted);
+        stream.Reserve(size);
         writeRecords<crypted>(stream, all, all + n, folders);
         return;
     }
@@ -115,6 +119,10 @@ void writeAll(BinaryStream& stream, QList<TRecord>& records)
         writeRecords<crypted>(part, from, to, folders);
         parts[size_t(c)] = part.Data();
     });
+    qint64 size = 0;
+    for (const QByteArray& part : parts)
+        size += part.size();
+    stream.Reserve(size);
     for (QByteArray& part : parts) {
         stream.Write(part);
         part = QByteArray();
@@ -183,10 +191,8 @@ bool WriteNotebook(BinaryStream& stream, NotebookData& data, bool crypted, const
     if (crypted && (PassWordForCrypt.isEmpty() || !EncryptBlowfish || !EncryptBlowfish->Keyed()))
         return false;
 
-    qint64 size = 12 + 2 * 48 + 4;
-    for (const TRecord& r : data.MyRecord)
-        size += r.SizeBound(crypted);
-    stream.Reserve(size);
+    stream.Reserve(12 + 2 * 48 + 4); // the records reserve their own room
+
     stream.WriteInt32(crypted ? 1 : 0);
     stream.WriteInt32(kFormatVersion);
     stream.WriteInt32(TamsaBasic::RuningOS);
