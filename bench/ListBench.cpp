@@ -1,12 +1,18 @@
 // Filling the records list with a large notebook and showing its first record, in the real
-// main window (offscreen).
+// main window (offscreen); sorting its subjects as the fill does, beside std::sort of the bytes
+// alone and beside a sort by collator keys. Run with LANG set to the language to sort for.
 #include "app/App.h"
 #include "app/Startup.h"
 #include "editor/TListBox.h"
 #include "mainwindow/MW.h"
+#include "records/SubjectOrder.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cstring>
+#include <malloc.h>
+#include <numeric>
 
 namespace {
 
@@ -48,6 +54,98 @@ void BM_FillAndShowFirst(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FillAndShowFirst)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+QList<TRecord> records(int n)
+{
+    QList<TRecord> out;
+    out.reserve(n);
+    for (int i = 0; i < n; ++i)
+        out.append(record(i));
+    return out;
+}
+
+// The subjects' order as the fill makes it.
+void BM_SortSubjects(benchmark::State& state)
+{
+    const QList<TRecord> notebook = records(int(state.range(0)));
+    SubjectOrder{}.Sorted(); // the collator's weights are made once a run
+    for (auto _ : state) {
+        SubjectOrder order;
+        order.Reserve(notebook.size());
+        for (const TRecord& r : notebook)
+            order.AddBytes(r.Subject.Bytes());
+        benchmark::DoNotOptimize(order.Sorted());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SortSubjects)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The floor: the subjects' bytes sorted as bytes, nothing else.
+void BM_SortByteKeys(benchmark::State& state)
+{
+    const QList<TRecord> notebook = records(int(state.range(0)));
+    for (auto _ : state) {
+        std::vector<QByteArrayView> keys;
+        keys.reserve(size_t(notebook.size()));
+        for (const TRecord& r : notebook)
+            keys.push_back(r.Subject.Bytes());
+        std::sort(keys.begin(), keys.end(), [](QByteArrayView a, QByteArrayView b) {
+            const int c = std::memcmp(a.data(), b.data(), size_t(std::min(a.size(), b.size())));
+            return c != 0 ? c < 0 : a.size() < b.size();
+        });
+        benchmark::DoNotOptimize(keys.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SortByteKeys)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A stable sort by the collator's own keys, each subject keyed once.
+void BM_SortByCollatorKeys(benchmark::State& state)
+{
+    const QList<TRecord> notebook = records(int(state.range(0)));
+    for (auto _ : state) {
+        QCollator collator;
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(size_t(notebook.size()));
+        for (const TRecord& r : notebook)
+            keys.push_back(collator.sortKey(r.Subject.StrOriginal()));
+        std::vector<qint32> order(keys.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](qint32 a, qint32 b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+        benchmark::DoNotOptimize(order.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SortByCollatorKeys)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The heap the filled list holds per record (mallinfo2), the notebook itself not counted.
+void BM_ListMemory(benchmark::State& state)
+{
+    MW& m = mw();
+    m.show();
+    m.MyRecord.clear();
+    for (int i = 0; i < state.range(0); ++i)
+        m.MyRecord.append(record(i));
+    double perRecord = 0, laidOut = 0;
+    for (auto _ : state) {
+        m.LB1->Fill({});
+        QCoreApplication::processEvents();
+        malloc_trim(0);
+        const size_t before = mallinfo2().uordblks;
+        m.LB1->DefaultSortColum = 1;
+        m.LB1->Fill(m.MyRecord);
+        m.LB1->SortNow();
+        QCoreApplication::processEvents();
+        perRecord = double(mallinfo2().uordblks - before) / double(state.range(0));
+        // Scrolled to the end: the view has laid out every row.
+        m.LB1->SetScrollPosition(m.LB1->ListCount() - 1);
+        QCoreApplication::processEvents();
+        laidOut = double(mallinfo2().uordblks - before) / double(state.range(0));
+    }
+    state.counters["list_per_record"] = perRecord;
+    state.counters["laid_out_per_record"] = laidOut;
+}
+BENCHMARK(BM_ListMemory)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A search that finds every record: the hits listed in the results window, sorted by
 // subject and the first selected, and the first shown in the main window.

@@ -48,6 +48,7 @@
 #include <QScrollBar>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTreeWidget>
 #include <QUrl>
 #include <algorithm>
 

@@ -223,7 +223,7 @@ void MW::DoAddOrModif()
     // The shown record's row is the one tagged with its index; without one it is added.
     const qint32 own = RecordFromList ? LB1->FindRowFromTag(CurrentRecordIndex) : -1;
     if (own >= 0) {
-        LB1->topLevelItem(own)->setText(1, r.Subject.StrOriginal());
+        LB1->SetSubject(own, r.Subject.StrOriginal());
         LB1->SortNow();
         LB1->ActiveRowForCM = LB1->FindRowFromTag(CurrentRecordIndex);
         return;

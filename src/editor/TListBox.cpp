@@ -9,6 +9,7 @@
 #include "mainwindow/MW.h"
 #include "platform/Errors.h"
 #include "platform/Modal.h"
+#include "records/SubjectOrder.h"
 #include "texts/EditorTexts.h"
 #include "texts/TamsaNotesTexts.h"
 
@@ -20,10 +21,216 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <numeric>
+#include <vector>
+
+// The rows of the records list: each its record's index, its tick and its subject. The subject
+// shares the record's cell (no copy of the text); the list keeps showing it until told otherwise,
+// whatever is later stored in the record.
+class RecordsListModel : public QAbstractTableModel {
+public:
+    explicit RecordsListModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+    struct Row {
+        TCryptedString subject;
+        qint32 tag = -1;
+        qint32 text = -1; // into m_texts: a subject given as text, which Mac Roman may not hold
+        bool ticked = false;
+        bool spaced = true; // the tick column's text is a blank, else empty
+    };
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_headings.size()); }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const Row* r = rowAt(index.row());
+        if (!r)
+            return {};
+        if (role == Qt::CheckStateRole)
+            return index.column() == 0 ? QVariant(r->ticked ? Qt::Checked : Qt::Unchecked) : QVariant();
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return {};
+        return Text(index.row(), index.column());
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        if (role != Qt::CheckStateRole || index.column() != 0 || !rowAt(index.row()))
+            return false;
+        SetTicked(index.row(), value.toInt() == Qt::Checked);
+        return true;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        if (!index.isValid())
+            return Qt::ItemIsDropEnabled;
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemNeverHasChildren;
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= m_headings.size())
+            return {};
+        return m_headings[section];
+    }
+
+    // New columns are headed by their number from 1, as until they get titles.
+    void SetColumnCount(int columns)
+    {
+        const int now = int(m_headings.size());
+        if (columns == now || columns < 0)
+            return;
+        if (columns < now) {
+            beginRemoveColumns({}, columns, now - 1);
+            m_headings.resize(columns);
+            endRemoveColumns();
+            return;
+        }
+        beginInsertColumns({}, now, columns - 1);
+        for (int i = now; i < columns; ++i)
+            m_headings.append(QString::number(i + 1));
+        endInsertColumns();
+    }
+
+    void SetHeadings(const QStringList& headings)
+    {
+        for (int i = 0; i < headings.size() && i < m_headings.size(); ++i)
+            m_headings[i] = headings[i];
+        emit headerDataChanged(Qt::Horizontal, 0, int(m_headings.size()) - 1);
+    }
+
+    const Row* rowAt(qint32 row) const { return row >= 0 && size_t(row) < m_rows.size() ? &m_rows[size_t(row)] : nullptr; }
+    const std::vector<Row>& Rows() const { return m_rows; }
+
+    QString Text(qint32 row, int column) const
+    {
+        const Row* r = rowAt(row);
+        if (!r)
+            return {};
+        if (column == 0)
+            return r->spaced ? QStringLiteral(" ") : QString();
+        if (column != 1)
+            return {};
+        return r->text >= 0 ? m_texts[r->text] : r->subject.StrOriginal();
+    }
+
+    void SetTicked(qint32 row, bool ticked)
+    {
+        m_rows[size_t(row)].ticked = ticked;
+        const QModelIndex at = index(row, 0);
+        emit dataChanged(at, at, {Qt::CheckStateRole});
+    }
+
+    void SetSubject(qint32 row, const QString& subject)
+    {
+        Row& r = m_rows[size_t(row)];
+        if (r.text < 0) {
+            r.text = qint32(m_texts.size());
+            m_texts.append(subject);
+        } else {
+            m_texts[r.text] = subject;
+        }
+        m_sortedBy = -1;
+        const QModelIndex at = index(row, 1);
+        emit dataChanged(at, at, {Qt::DisplayRole, Qt::EditRole});
+    }
+
+    // One unticked row per record, in the order given (positions in records).
+    void Fill(const QList<TRecord>& records, const std::vector<qint32>& order, int sortedBy)
+    {
+        beginResetModel();
+        Forget();
+        m_rows.resize(order.size());
+        for (size_t i = 0; i < order.size(); ++i) {
+            m_rows[i].tag = order[i];
+            m_rows[i].subject = records[order[i]].Subject;
+        }
+        m_sortedBy = sortedBy;
+        endResetModel();
+    }
+
+    void Clear()
+    {
+        beginResetModel();
+        Forget();
+        endResetModel();
+    }
+
+    qint32 Append(const QString& tickText, const QString& subject, qint32 tag)
+    {
+        const int row = int(m_rows.size());
+        beginInsertRows({}, row, row);
+        m_rows.push_back({TCryptedString(), tag, qint32(m_texts.size()), false, !tickText.isEmpty()});
+        m_texts.append(subject);
+        m_sortedBy = -1;
+        endInsertRows();
+        return row;
+    }
+
+    void Remove(qint32 row)
+    {
+        if (!rowAt(row))
+            return;
+        beginRemoveRows({}, row, row);
+        m_rows.erase(m_rows.begin() + row);
+        endRemoveRows();
+    }
+
+    // Ascending by a column's text, equal rows in their order; false when no row moves.
+    bool Sort(int column)
+    {
+        if (column == m_sortedBy)
+            return false;
+        SubjectOrder order;
+        order.Reserve(qsizetype(m_rows.size()));
+        for (size_t i = 0; i < m_rows.size(); ++i) {
+            const Row& r = m_rows[i];
+            if (column == 1 && r.text < 0)
+                order.AddBytes(r.subject.Bytes());
+            else
+                order.AddText(Text(qint32(i), column));
+        }
+        const std::vector<qint32> sorted = order.Sorted();
+        m_sortedBy = column;
+        if (std::is_sorted(sorted.begin(), sorted.end()))
+            return false;
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        std::vector<Row> rows(m_rows.size());
+        std::vector<qint32> newRow(m_rows.size());
+        for (size_t i = 0; i < sorted.size(); ++i) {
+            rows[i] = m_rows[size_t(sorted[i])];
+            newRow[size_t(sorted[i])] = qint32(i);
+        }
+        m_rows = std::move(rows);
+        const QModelIndexList before = persistentIndexList();
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (const QModelIndex& i : before)
+            after.append(index(newRow[size_t(i.row())], i.column()));
+        changePersistentIndexList(before, after);
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+        return true;
+    }
+
+private:
+    void Forget()
+    {
+        m_rows.clear();
+        m_rows.shrink_to_fit();
+        m_texts.clear();
+        m_sortedBy = -1;
+    }
+
+    std::vector<Row> m_rows;
+    QStringList m_texts;
+    QStringList m_headings;
+    // The column the rows are known to be sorted by, -1 when not known.
+    int m_sortedBy = -1;
+};
 
 namespace {
-
-constexpr int kTagRole = Qt::UserRole;
 
 // Row height, and the band behind even rows of the subject column.
 class RecordsListDelegate : public FixedRowHeight {
@@ -41,21 +248,14 @@ private:
     TListBox* m_list;
 };
 
-QTreeWidgetItem* makeRow(const QString& tickText, const QString& subject, qint32 tag)
-{
-    auto* row = new QTreeWidgetItem(QStringList{tickText, subject});
-    row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemNeverHasChildren);
-    row->setCheckState(0, Qt::Unchecked);
-    row->setData(1, kTagRole, tag);
-    return row;
-}
-
 } // namespace
 
-TListBox::TListBox(QWidget* parent) : QTreeWidget(parent)
+TListBox::TListBox(QWidget* parent) : QTreeView(parent), m_rows(new RecordsListModel(this))
 {
-    SetUpListBox(this, 1, QStringLiteral(" "), kDefaultRowHeight);
-    delete itemDelegate();
+    m_rows->SetColumnCount(1);
+    setModel(m_rows);
+    SetUpListView(this, 0);
+    m_rows->SetHeadings({QStringLiteral(" ")});
     setItemDelegate(new RecordsListDelegate(this));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -73,45 +273,64 @@ TListBox::TListBox(QWidget* parent) : QTreeWidget(parent)
     });
 }
 
+qint32 TListBox::ColumnCount() const
+{
+    return m_rows->columnCount();
+}
+
+qint32 TListBox::ListCount() const
+{
+    return m_rows->rowCount();
+}
+
+void TListBox::clear()
+{
+    m_rows->Clear();
+}
+
 QString TListBox::Subject(qint32 row) const
 {
-    const QTreeWidgetItem* r = topLevelItem(row);
-    return r ? r->text(1) : QString();
+    return m_rows->Text(row, 1);
+}
+
+void TListBox::SetSubject(qint32 row, const QString& subject)
+{
+    if (m_rows->rowAt(row))
+        m_rows->SetSubject(row, subject);
 }
 
 qint32 TListBox::RowTag(qint32 row) const
 {
-    const QTreeWidgetItem* r = topLevelItem(row);
-    return r ? r->data(1, kTagRole).toInt() : -1;
+    const RecordsListModel::Row* r = m_rows->rowAt(row);
+    return r ? r->tag : -1;
 }
 
 bool TListBox::CellCheck(qint32 row) const
 {
-    const QTreeWidgetItem* r = topLevelItem(row);
-    return r && r->checkState(0) == Qt::Checked;
+    const RecordsListModel::Row* r = m_rows->rowAt(row);
+    return r && r->ticked;
 }
 
 void TListBox::SetCellCheck(qint32 row, bool ticked)
 {
-    if (QTreeWidgetItem* r = topLevelItem(row))
-        r->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
+    if (m_rows->rowAt(row))
+        m_rows->SetTicked(row, ticked);
 }
 
 bool TListBox::Selected(qint32 row) const
 {
-    const QTreeWidgetItem* r = topLevelItem(row);
-    return r && r->isSelected();
+    return m_rows->rowAt(row) && selectionModel()->isSelected(m_rows->index(row, 0));
 }
 
 void TListBox::SetSelected(qint32 row, bool selected)
 {
-    QTreeWidgetItem* r = topLevelItem(row);
-    if (!r)
+    if (!m_rows->rowAt(row))
         return;
+    const QModelIndex at = m_rows->index(row, 0);
     if (selected)
-        setCurrentItem(r, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     else
-        r->setSelected(false);
+        selectionModel()->select(at, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
 }
 
 qint32 TListBox::ScrollPosition() const
@@ -127,8 +346,12 @@ void TListBox::SetScrollPosition(qint32 row)
 
 qint32 TListBox::AddRow(const QString& tickText, const QString& subject, qint32 tag)
 {
-    addTopLevelItem(makeRow(tickText, subject, tag));
-    return ListCount() - 1;
+    return m_rows->Append(tickText, subject, tag);
+}
+
+void TListBox::RemoveRow(qint32 row)
+{
+    m_rows->Remove(row);
 }
 
 bool TListBox::Event_SortColumn(qint32)
@@ -149,11 +372,11 @@ bool TListBox::Event_CellBackgroundPaint(QPainter& g, qint32 row, qint32 column,
 
 void TListBox::Set()
 {
-    setColumnCount(NbrColumn);
+    m_rows->SetColumnCount(NbrColumn);
     QStringList heading;
     for (qint32 i = 0; i < NbrColumn; ++i)
         heading << ColTitle.value(i);
-    setHeaderLabels(heading);
+    m_rows->SetHeadings(heading);
     for (qint32 i = 0; i < NbrColumn; ++i)
         setColumnWidth(i, i == 0 ? 20 : 2 * width());
     NbrRowsInWindow = static_cast<qint32>(static_cast<double>(height()) / DefaultRowHeight());
@@ -161,22 +384,29 @@ void TListBox::Set()
 
 void TListBox::Fill(const QList<TRecord>& records)
 {
-    clear();
-    QList<QTreeWidgetItem*> rows;
-    rows.reserve(records.size());
-    for (qsizetype i = 0; i < records.size(); ++i)
-        rows.append(makeRow(QStringLiteral(" "), records[i].Subject.StrOriginal(), qint32(i)));
-    SortRows(rows, DefaultSortColum);
-    addTopLevelItems(rows);
+    // Ticks are blank and other columns empty: only the subjects give an order.
+    std::vector<qint32> order;
+    if (DefaultSortColum == 1) {
+        SubjectOrder subjects;
+        subjects.Reserve(records.size());
+        for (const TRecord& r : records)
+            subjects.AddBytes(r.Subject.Bytes());
+        order = subjects.Sorted();
+    } else {
+        order.resize(size_t(records.size()));
+        std::iota(order.begin(), order.end(), 0);
+    }
+    m_rows->Fill(records, order, DefaultSortColum);
     header()->setSortIndicator(DefaultSortColum, Qt::AscendingOrder);
 }
 
 qint32 TListBox::FindSelectedRow() const
 {
-    for (qint32 row = 0; row < ListCount(); ++row)
-        if (topLevelItem(row)->isSelected())
-            return row;
-    return -1;
+    qint32 first = -1;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        if (first < 0 || range.top() < first)
+            first = range.top();
+    return first;
 }
 
 void TListBox::SortNow()
@@ -191,14 +421,15 @@ void TListBox::SortNow()
 void TListBox::SortBy(qint32 column)
 {
     header()->setSortIndicator(column, Qt::AscendingOrder);
-    SortListRows(this, column);
+    m_rows->Sort(column);
 }
 
 qint32 TListBox::FindRowFromTag(qint32 index) const
 {
-    for (qint32 row = 0; row < ListCount(); ++row)
-        if (topLevelItem(row)->data(1, kTagRole).toInt() == index)
-            return row;
+    const std::vector<RecordsListModel::Row>& rows = m_rows->Rows();
+    for (size_t row = 0; row < rows.size(); ++row)
+        if (rows[row].tag == index)
+            return qint32(row);
     return -1;
 }
 
@@ -211,10 +442,8 @@ void TListBox::Scroll(qint32 row)
 
 qint32 TListBox::NumberOfSelected()
 {
-    qint32 n = 0;
-    for (qint32 row = 0; row < ListCount(); ++row)
-        if (topLevelItem(row)->checkState(0) == Qt::Checked)
-            ++n;
+    const std::vector<RecordsListModel::Row>& rows = m_rows->Rows();
+    const qint32 n = qint32(std::count_if(rows.begin(), rows.end(), [](const auto& r) { return r.ticked; }));
     SetMenuVisible(QStringLiteral("MenuPrint"), n > 0);
     MW& m = mw();
     m.BBPrint->setEnabled(n > 0);
@@ -327,14 +556,12 @@ void TListBox::mousePressEvent(QMouseEvent* e)
     // A contextual click leaves the selection with the shown record; so does a press beside
     // the subjects, which shows nothing (the tick box takes its tick on the release).
     if (!contextual) {
-        QTreeWidgetItem* current = currentItem();
-        const QList<QTreeWidgetItem*> selected = selectedItems();
-        QTreeWidget::mousePressEvent(e);
+        const QModelIndex current = currentIndex();
+        const QItemSelection selected = selectionModel()->selection();
+        QTreeView::mousePressEvent(e);
         if (at.column() != 1) {
-            setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
-            clearSelection();
-            for (QTreeWidgetItem* r : selected)
-                r->setSelected(true);
+            selectionModel()->setCurrentIndex(current.siblingAtColumn(0), QItemSelectionModel::NoUpdate);
+            selectionModel()->select(selected, QItemSelectionModel::ClearAndSelect);
         }
     }
     if (at.isValid())
@@ -346,12 +573,12 @@ void TListBox::mouseMoveEvent(QMouseEvent* e)
     // A drag does not carry the selection along: the row pressed stays the row shown.
     if (e->buttons() != Qt::NoButton)
         return;
-    QTreeWidget::mouseMoveEvent(e);
+    QTreeView::mouseMoveEvent(e);
 }
 
 void TListBox::mouseReleaseEvent(QMouseEvent* e)
 {
-    QTreeWidget::mouseReleaseEvent(e);
+    QTreeView::mouseReleaseEvent(e);
     // The tick box changes on release.
     if (indexAt(e->position().toPoint()).column() == 0)
         guarded([this] { NumberOfSelected(); });
@@ -460,7 +687,7 @@ void TListBox::DoRemove(qint32 index)
         throw OutOfBoundsException();
     m.MyRecord.removeAt(index);
     m.ForgetSearchResults();
-    delete topLevelItem(ActiveRowForCM);
+    RemoveRow(ActiveRowForCM);
     Fill(m.MyRecord);
     if (m.MyRecord.isEmpty()) {
         app().SomeThingHasChanged = false;

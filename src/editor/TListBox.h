@@ -2,7 +2,7 @@
 
 #include <QList>
 #include <QStringList>
-#include <QTreeWidget>
+#include <QTreeView>
 
 class QAction;
 class QContextMenuEvent;
@@ -10,11 +10,13 @@ class QKeyEvent;
 class QMenu;
 class QMouseEvent;
 class QPainter;
+class RecordsListModel;
 class TRecord;
 
-// The records list: column 0 a tick box, column 1 the subject; the Qt::UserRole data of
-// column 1 holds the record's index in MW.MyRecord.
-class TListBox : public QTreeWidget {
+// The records list: column 0 a tick box, column 1 the subject; each row is tagged with the
+// index of its record in MW.MyRecord. A view over the notebook: a row is its tag and its tick,
+// the subject is read from the record when shown.
+class TListBox : public QTreeView {
     Q_OBJECT
 public:
     explicit TListBox(QWidget* parent);
@@ -30,12 +32,17 @@ public:
     qint32 NbrRowsInWindow = 0;
 
     qint32 DefaultRowHeight() const { return kDefaultRowHeight; }
-    qint32 ColumnCount() const { return columnCount(); }
+    qint32 ColumnCount() const;
     // The number of rows (records) the list holds.
-    qint32 ListCount() const { return topLevelItemCount(); }
+    qint32 ListCount() const;
+    qint32 topLevelItemCount() const { return ListCount(); }
+    // Deletes every row.
+    void clear();
 
     // Cells of a row; a row that does not exist reads empty, unticked, with tag -1.
     QString Subject(qint32 row) const;
+    // The row shows this subject from now on.
+    void SetSubject(qint32 row, const QString& subject);
     qint32 RowTag(qint32 row) const;
     bool CellCheck(qint32 row) const;
     void SetCellCheck(qint32 row, bool ticked);
@@ -46,6 +53,8 @@ public:
     void SetScrollPosition(qint32 row);
     // Appends an unticked row (the list is not sorted again); answers its row.
     qint32 AddRow(const QString& tickText, const QString& subject, qint32 tag);
+    // Takes a row out of the list; its record stays in the notebook.
+    void RemoveRow(qint32 row);
 
     // Events, in method-table order.
     // key: one character; arrows are 30 (up) and 31 (down), Tab is 9. Always true.
@@ -93,4 +102,6 @@ private:
     void ShowRow(qint32 row);
     // Sorts the rows ascending by a column's text; ticks, tags and the selection move with them.
     void SortBy(qint32 column);
+
+    RecordsListModel* m_rows;
 };

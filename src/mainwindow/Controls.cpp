@@ -1,16 +1,14 @@
 #include "mainwindow/Controls.h"
 
 #include "app/Guard.h"
+#include "records/SubjectOrder.h"
 
 #include <QApplication>
-#include <QCollator>
 #include <QHeaderView>
 #include <QIcon>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTreeWidget>
-#include <algorithm>
-#include <vector>
 
 qint32 ControlIndex(const QWidget* control)
 {
@@ -91,6 +89,17 @@ QSize FixedRowHeight::sizeHint(const QStyleOptionViewItem& option, const QModelI
 void SetUpListBox(QTreeWidget* list, int columns, const QString& heading, int rowHeight)
 {
     list->setColumnCount(columns);
+    SetUpListView(list, 0);
+    if (heading.isEmpty())
+        list->setHeaderHidden(true);
+    else
+        list->setHeaderLabels(heading.split(QLatin1Char('\t')));
+    if (rowHeight > 0)
+        list->setItemDelegate(new FixedRowHeight(rowHeight, list));
+}
+
+void SetUpListView(QTreeView* list, int rowHeight)
+{
     list->setRootIsDecorated(false);
     list->setItemsExpandable(false);
     list->setUniformRowHeights(true);
@@ -101,41 +110,28 @@ void SetUpListBox(QTreeWidget* list, int columns, const QString& heading, int ro
     list->header()->setSectionResizeMode(QHeaderView::Fixed);
     list->header()->setStretchLastSection(false);
     list->header()->setMinimumSectionSize(0);
-    if (heading.isEmpty())
-        list->setHeaderHidden(true);
-    else
-        list->setHeaderLabels(heading.split(QLatin1Char('\t')));
     if (rowHeight > 0)
         list->setItemDelegate(new FixedRowHeight(rowHeight, list));
 }
 
 void SortRows(QList<QTreeWidgetItem*>& rows, int column)
 {
-    // One collator for the whole sort: each text is keyed once.
-    QCollator collator;
-    std::vector<std::pair<QCollatorSortKey, QTreeWidgetItem*>> keyed;
-    keyed.reserve(size_t(rows.size()));
-    for (QTreeWidgetItem* r : std::as_const(rows))
-        keyed.emplace_back(collator.sortKey(r->text(column)), r);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        rows[i] = keyed[size_t(i)].second;
+    SortByText(rows, [column](const QTreeWidgetItem* r) { return r->text(column); });
 }
 
 void SortListRows(QTreeWidget* list, int column)
 {
-    QCollator collator;
-    bool sorted = true;
-    for (int row = 1; row < list->topLevelItemCount() && sorted; ++row)
-        sorted = collator.compare(list->topLevelItem(row - 1)->text(column), list->topLevelItem(row)->text(column)) <= 0;
-    if (sorted)
-        return; // a stable sort would leave every row in place
+    QList<QTreeWidgetItem*> rows;
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        rows.append(list->topLevelItem(row));
+    QList<QTreeWidgetItem*> sorted = rows;
+    SortRows(sorted, column);
+    if (sorted == rows)
+        return;
     QTreeWidgetItem* current = list->currentItem();
     const QList<QTreeWidgetItem*> selected = list->selectedItems();
-    QList<QTreeWidgetItem*> rows = list->invisibleRootItem()->takeChildren();
-    SortRows(rows, column);
-    list->addTopLevelItems(rows);
+    list->invisibleRootItem()->takeChildren();
+    list->addTopLevelItems(sorted);
     if (current)
         list->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
     for (QTreeWidgetItem* r : selected)

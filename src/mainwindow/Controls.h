@@ -6,6 +6,7 @@
 #include <functional>
 
 class QPixmap;
+class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -72,12 +73,15 @@ private:
     int m_height;
 };
 
-// Sets up a list box of the window: columns, heading (column titles separated by tabs, empty
-// for none), fixed columns, no hierarchy, single selection, no dragging; rowHeight <= 0 keeps
-// the platform's row height.
+// Sets up a list of the window: fixed columns, no hierarchy, single selection, no dragging;
+// rowHeight <= 0 keeps the platform's row height.
+void SetUpListView(QTreeView* list, int rowHeight);
+// The same for a list box, with its columns and heading (column titles separated by tabs,
+// empty for none).
 void SetUpListBox(QTreeWidget* list, int columns, const QString& heading, int rowHeight);
 
-// Sorts rows on a column, ascending and stable, in the system's text order.
+// Sorts rows on a column, ascending and stable, in the system's text order (as the records
+// list sorts its subjects).
 void SortRows(QList<QTreeWidgetItem*>& rows, int column);
 // Sorts a list's rows on a column, ascending, in the system's text order; tags, selection and the
 // current row move with their rows.

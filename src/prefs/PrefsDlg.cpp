@@ -335,7 +335,7 @@ void RefillRecordsList()
     list->Fill(w.MyRecord);
     for (qint32 row = list->ListCount() - 1; row >= 0; --row)
         if (!listed.contains(list->RowTag(row)))
-            delete list->topLevelItem(row);
+            list->RemoveRow(row);
 }
 
 PrefsDlg& prefsDlg()

@@ -98,7 +98,7 @@ protected:
         testsupport::RightClick(list->viewport(), list, "", CellCentre(row, 1));
     }
     // The row the list has as current, where the arrow keys start.
-    qint32 CurrentRow() const { return list->indexOfTopLevelItem(list->currentItem()); }
+    qint32 CurrentRow() const { return list->currentIndex().row(); }
 
     TListBox* list = nullptr;
 };
@@ -416,7 +416,10 @@ TEST_F(ListInput, PressDragReleaseLeavesTheShownRecordsRowSelectedAndCurrent)
         EXPECT_EQ(ShownSubject(), d.shown);
         EXPECT_EQ(list->FindSelectedRow(), RowOf(d.shown));
         EXPECT_EQ(CurrentRow(), RowOf(d.shown));
-        EXPECT_EQ(list->selectedItems().size(), 1);
+        int selected = 0;
+        for (qint32 row = 0; row < list->ListCount(); ++row)
+            selected += list->Selected(row) ? 1 : 0;
+        EXPECT_EQ(selected, 1);
         QTest::keyClick(list, Qt::Key_Down);
         EXPECT_EQ(ShownSubject(), d.afterDown);
     }

@@ -297,13 +297,13 @@ TEST_F(LockMenu, LanguageRoutinesSwitchEveryTextAndBack)
         SetLangageTEditFIeld();
         L::SetLangageTListBoxModule();
     };
-    QTreeWidgetItem* heading = mw().LB1->headerItem();
+    const auto heading = [](int column) { return mw().LB1->model()->headerData(column, Qt::Horizontal).toString(); };
     for (const int language : {1, 2, 0}) {
         apply(language);
         for (const Text& t : texts)
             EXPECT_EQ(*t.variable, language == 0 ? t.english : t.french) << "language " << language;
-        EXPECT_EQ(heading->text(1), language == 0 ? "Topics" : "Sujets");
-        EXPECT_EQ(heading->text(0), " ");
+        EXPECT_EQ(heading(1), language == 0 ? "Topics" : "Sujets");
+        EXPECT_EQ(heading(0), " ");
     }
 }
 

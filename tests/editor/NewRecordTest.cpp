@@ -39,7 +39,7 @@ TEST_F(NewRecord, OpensRedWithOneRowOfEachKindAndBothDates)
     MW& m = mw();
     m.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
-    new QTreeWidgetItem(m.LB1, QStringList{"", "Banque"});
+    m.LB1->AddRow("", "Banque", 0);
 
     EXPECT_FALSE(OpenWatchingTheHint());
     QCoreApplication::processEvents();

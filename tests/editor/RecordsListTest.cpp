@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QImage>
 #include <QTest>
 
 namespace {
@@ -62,7 +63,7 @@ TEST_F(RecordsList, FillSortsUntickedRowsTaggedWithTheirRecords)
     EXPECT_EQ(Tags(), (QList<qint32>{1, 0, 2}));
     for (qint32 row = 0; row < 3; ++row) {
         EXPECT_FALSE(list->CellCheck(row));
-        EXPECT_EQ(list->topLevelItem(row)->text(0), " ");
+        EXPECT_EQ(list->model()->index(row, 0).data().toString(), " ");
     }
     EXPECT_EQ(list->FindSelectedRow(), -1);
     EXPECT_EQ(list->FindRowFromTag(2), 2);
@@ -112,7 +113,7 @@ TEST_F(RecordsList, HeadingClicksSortOnlyWhenAllowed)
 
     list->Fill(Records({"z", "y"}));
     list->SortAllowed = true;
-    list->topLevelItem(0)->setText(1, "zz");
+    list->SetSubject(0, "zz");
     ClickHeading(1);
     EXPECT_EQ(Subjects(), (QStringList{"z", "zz"}));
 }
@@ -137,7 +138,7 @@ TEST_F(RecordsList, EvenRowsOfTheSubjectColumnHaveTheBand)
 {
     list->Fill(Records({"a", "b", "c", "d"}));
     list->clearSelection();
-    list->setCurrentItem(nullptr);
+    list->setCurrentIndex(QModelIndex());
     QCoreApplication::processEvents();
     const QImage shot = list->viewport()->grab().toImage();
     const int x1 = list->header()->sectionViewportPosition(1) + 60;
@@ -148,6 +149,31 @@ TEST_F(RecordsList, EvenRowsOfTheSubjectColumnHaveTheBand)
         EXPECT_EQ(QColor(shot.pixel(x1, y)) == band, row % 2 == 0) << "row " << row;
         EXPECT_NE(QColor(shot.pixel(x0, y)), band) << "row " << row;
     }
+}
+
+// Ticks, selection, band and heading as the list has always drawn them, to the pixel.
+TEST_F(RecordsList, LooksAsItAlwaysDid)
+{
+    list->Fill(Records({"Poste", "\u00c9cole", "banque", "Assurance auto", "Imp\u00f4ts 2010"}));
+    list->SetCellCheck(1, true);
+    list->SetCellCheck(3, true);
+    list->SetSelected(2, true);
+    list->SetScrollPosition(0);
+    // The window in front, the list holding the focus.
+    mw().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mw()));
+    list->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    const QImage shot = list->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage kept = QImage(QStringLiteral(ZEPH_TEST_DATA_DIR "/records-list.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(kept.isNull());
+    ASSERT_EQ(shot.size(), kept.size());
+    QStringList differ;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) != kept.pixel(x, y))
+                differ << QString("(%1,%2)").arg(x).arg(y);
+    EXPECT_TRUE(differ.isEmpty()) << differ.size() << " pixels differ: " << differ.mid(0, 10).join(' ').toStdString();
 }
 
 } // namespace

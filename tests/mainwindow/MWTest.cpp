@@ -109,7 +109,7 @@ TEST(MWLayout, ControlsAsBuilt)
     EXPECT_FALSE(w.EFUrl->Multiline());
     EXPECT_TRUE(w.SubjectTitle->font().bold() && w.SubjectTitle->font().italic());
     EXPECT_EQ(w.SubjectTitle->font().pixelSize(), 18);
-    EXPECT_EQ(w.LB1->columnCount(), 1);
+    EXPECT_EQ(w.LB1->ColumnCount(), 1);
     EXPECT_FALSE(w.LB1->SortAllowed);
     EXPECT_EQ(w.LBNotebook->headerItem()->text(0), "Blocs-notes");
     EXPECT_EQ(w.LBNotebook->headerItem()->text(1), "X");
@@ -174,8 +174,8 @@ TEST(BeforeOpen, MainWindowAfterItsOpenEvent)
     EXPECT_EQ(lb->ActiveRowForCM, -1);
     EXPECT_EQ(lb->DefaultSortColum, 1);
     EXPECT_TRUE(lb->SortAllowed);
-    EXPECT_EQ(lb->columnCount(), 2);
-    EXPECT_EQ(lb->headerItem()->text(1), "Topics");
+    EXPECT_EQ(lb->ColumnCount(), 2);
+    EXPECT_EQ(lb->model()->headerData(1, Qt::Horizontal).toString(), "Topics");
     EXPECT_EQ(lb->columnWidth(0), 20);
     EXPECT_EQ(lb->columnWidth(1), 400);
     EXPECT_EQ(lb->NbrRowsInWindow, 29); // Set counts 539 / 18

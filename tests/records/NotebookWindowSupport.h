@@ -107,8 +107,8 @@ inline void chooseMenu(const char* name)
 inline QStringList listSubjects()
 {
     QStringList out;
-    for (int i = 0; i < mw().LB1->topLevelItemCount(); ++i)
-        out.append(mw().LB1->topLevelItem(i)->text(1));
+    for (int i = 0; i < mw().LB1->ListCount(); ++i)
+        out.append(mw().LB1->Subject(i));
     return out;
 }
 

@@ -138,6 +138,34 @@ void clickRow(int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, cell.center().y()));
 }
 
+// Lists the records list's rows again: these rows, in this order, with their ticks and selection.
+void relist(TListBox* list, const QList<qint32>& rows)
+{
+    struct Row {
+        QString subject;
+        qint32 tag;
+        bool ticked, selected;
+    };
+    QList<Row> kept;
+    for (qint32 r : rows)
+        kept.append({list->Subject(r), list->RowTag(r), list->CellCheck(r), list->Selected(r)});
+    list->clear();
+    for (const Row& r : kept) {
+        const qint32 at = list->AddRow(QStringLiteral(" "), r.subject, r.tag);
+        list->SetCellCheck(at, r.ticked);
+        if (r.selected)
+            list->SetSelected(at, true);
+    }
+}
+
+QList<qint32> lastRowFirst(const TListBox* list)
+{
+    QList<qint32> rows {list->ListCount() - 1};
+    for (qint32 r = 0; r + 1 < list->ListCount(); ++r)
+        rows.append(r);
+    return rows;
+}
+
 QList<bool> ticks(const FindDlg& d)
 {
     return {d.CBInSubject->isChecked(), d.CBInNote->isChecked(), d.CBIndoc->isChecked(), d.CBInUrl->isChecked()};
@@ -456,7 +484,7 @@ TEST(Search, AHitWithoutARowInTheRecordsListLeavesNoRowSelected)
 {
     MW& w = openNotebook(kThree);
     TListBox* list = w.LB1;
-    delete list->topLevelItem(list->FindRowFromTag(2));
+    list->RemoveRow(list->FindRowFromTag(2));
     find(QStringLiteral("Mango"));
     EXPECT_EQ(list->FindSelectedRow(), -1);
     EXPECT_EQ(shownSubject(), "Mango abc");
@@ -496,7 +524,7 @@ TEST(ResultsWindow, AClickShowsTheRecordAfterStoringEdits)
     EXPECT_EQ(rowTexts(), (QStringList {"Apple", "Mango abc", "Zebra"}));
     EXPECT_EQ(shownSubject(), "Zebra");
     // Rows out of order in the records list; an edit pending on the shown record.
-    w.LB1->insertTopLevelItem(0, w.LB1->takeTopLevelItem(w.LB1->ListCount() - 1));
+    relist(w.LB1, lastRowFirst(w.LB1));
     typeAtEnd(w.nEFNote.value(0), QStringLiteral(" more"));
     ASSERT_TRUE(w.NoteHasChanged);
     clickRow(1);
@@ -511,7 +539,7 @@ TEST(ResultsWindow, AClickShowsTheRecordAfterStoringEdits)
     EXPECT_EQ(listed, (QStringList {"Apple", "Kiwi", "Mango abc", "Zebra"}));
 
     // The selected row again: shown and sorted again.
-    w.LB1->insertTopLevelItem(0, w.LB1->takeTopLevelItem(w.LB1->ListCount() - 1));
+    relist(w.LB1, lastRowFirst(w.LB1));
     w.AfficheRecord(3);
     clickRow(1);
     EXPECT_EQ(shownSubject(), "Mango abc");
@@ -577,7 +605,7 @@ TEST(ResultsWindow, ReplacingOrRemovingRecordsPutsTheResultsAway)
         // A right click on the found record's row, then its Delete item.
         mw().BBLockedUnlocked->click();
         TListBox* list = mw().LB1;
-        const QPoint at = list->visualItemRect(list->topLevelItem(list->FindRowFromTag(2))).center();
+        const QPoint at = list->visualRect(list->model()->index(list->FindRowFromTag(2), 1)).center();
         QTest::mousePress(list->viewport(), Qt::RightButton, {}, at);
         QTimer::singleShot(0, [list] {
             auto* menu = list->findChild<QMenu*>();
