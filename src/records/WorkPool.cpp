@@ -68,10 +68,12 @@ public:
 private:
     int wanted() const { return m_wanted > 0 ? m_wanted : coresAllowed(); }
 
+    // New workers wait for the next run, not the last one.
     void startWorkers(int n)
     {
+        const quint64 last = m_generation; // only run() changes it, under the run lock held here
         while (int(m_workers.size()) < n)
-            m_workers.emplace_back([this] { loop(); });
+            m_workers.emplace_back([this, last] { loop(last); });
     }
 
     void stopWorkers()
@@ -103,9 +105,8 @@ private:
         }
     }
 
-    void loop()
+    void loop(quint64 seen)
     {
-        quint64 seen = 0;
         for (;;) {
             {
                 std::unique_lock lock(m_mutex);

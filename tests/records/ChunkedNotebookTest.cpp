@@ -199,6 +199,14 @@ TEST(WorkPool, EveryChunkRunsOnceAndAFailureReachesTheCaller)
         WorkPool::Run(10, [&](qsizetype) { ++done; });
         EXPECT_EQ(done.load(), 10);
     }
+    // A pool that grows between runs: its new threads wait for the next run, so every run
+    // still ends only when all its chunks are done.
+    for (int round = 0; round < 200; ++round) {
+        WorkPool::SetThreads(2 + round % 7);
+        std::atomic<int> finished {0};
+        WorkPool::Run(16, [&](qsizetype) { ++finished; });
+        ASSERT_EQ(finished.load(), 16) << round;
+    }
     // A pool of one runs every chunk on the caller, in order.
     WorkPool::SetThreads(1);
     std::vector<qsizetype> order;
