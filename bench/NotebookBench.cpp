@@ -1,12 +1,16 @@
 // Writing and reading public and private notebooks of realistic records, against two
 // baselines over the same notebook: raw Blowfish ECB over exactly the cipher bytes its cells
 // hold, and a flat walk that copies every cell's bytes into one buffer.
-// Run: bench_notebook [--benchmark_filter=...]; ratios are read off one run.
+// Reads and writes run on the work pool: the second argument is its size (0: every core the
+// program may use; 1: the pool of one), reported as the counter "threads".
+// Run: bench_notebook --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
+// [--benchmark_filter=...]; ratios are read off one run.
 #include "links/CommonPaths.h"
 #include "platform/BinaryStream.h"
 #include "platform/FolderItem.h"
 #include "records/CryptModule.h"
 #include "records/NotebookFile.h"
+#include "records/WorkPool.h"
 
 #include "RealisticNotebook.h"
 
@@ -14,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <malloc.h>
 #include <string>
@@ -66,10 +71,18 @@ size_t heapInUse()
     return m.uordblks + m.hblkhd;
 }
 
+// The pool of the case's second argument.
+void usePool(benchmark::State& state)
+{
+    WorkPool::SetThreads(int(state.range(1)));
+    state.counters["threads"] = WorkPool::Threads();
+}
+
 // Saving a notebook that was opened: the records as a read gives them.
 void BM_Write(benchmark::State& state, bool crypted)
 {
     setUp();
+    usePool(state);
     NotebookData d = readBack(int(state.range(0)), crypted);
     qint64 bytes = 0;
     for (auto _ : state) {
@@ -85,6 +98,7 @@ void BM_Write(benchmark::State& state, bool crypted)
 void BM_Read(benchmark::State& state, bool crypted)
 {
     setUp();
+    usePool(state);
     const int n = int(state.range(0));
     const QByteArray bytes = fileBytes(n, crypted);
     double heap = 0, text = 0;
@@ -109,20 +123,25 @@ void BM_Read(benchmark::State& state, bool crypted)
 }
 
 // The private file read in a fresh process from disk; the child times its own read.
+bool writePrivate(const QString& path, int records)
+{
+    auto file = FolderItem::FromPath(path);
+    auto out = BinaryStream::Create(*file);
+    NotebookData d = notebook(records);
+    TamsaNotes::WriteNotebook(*out, d, true, kMark);
+    return out->Close();
+}
+
 void BM_ReadPrivateCold(benchmark::State& state)
 {
     setUp();
+    usePool(state);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("cold.bef"));
-    {
-        auto file = FolderItem::FromPath(path);
-        auto out = BinaryStream::Create(*file);
-        NotebookData d = notebook(int(state.range(0)));
-        TamsaNotes::WriteNotebook(*out, d, true, kMark);
-        if (!out->Close())
-            state.SkipWithError("cannot write the file");
-    }
-    const std::string command = selfPath + " --cold-read '" + path.toStdString() + "'";
+    if (!writePrivate(path, int(state.range(0))))
+        state.SkipWithError("cannot write the file");
+    const std::string command =
+        selfPath + " --cold-read '" + path.toStdString() + "' " + std::to_string(state.range(1));
     for (auto _ : state) {
         FILE* child = popen(command.c_str(), "r");
         double seconds = -1;
@@ -134,9 +153,10 @@ void BM_ReadPrivateCold(benchmark::State& state)
     }
 }
 
-int coldRead(const char* path)
+int coldRead(const char* path, int threads)
 {
     setUp();
+    WorkPool::SetThreads(threads);
     const auto start = std::chrono::steady_clock::now();
     auto file = FolderItem::FromPath(QString::fromLocal8Bit(path));
     auto in = file ? BinaryStream::Open(*file) : nullptr;
@@ -149,7 +169,8 @@ int coldRead(const char* path)
 }
 
 // Raw Blowfish ECB over as many bytes as the cells of the private notebook hold enciphered
-// (the marker and date mark included): each cell's padded source, no framing.
+// (the marker and date mark included): each cell's padded source, no framing, in one buffer
+// enciphered by one call on one thread, the fastest way this machine has to encipher them.
 void BM_RawBlowfish(benchmark::State& state)
 {
     setUp();
@@ -186,18 +207,31 @@ void BM_FlatWalk(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_Write, public, false)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Write, private, true)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Read, public, false)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Read, private, true)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadPrivateCold)->Arg(100000)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+// Records and pool size: every core for each size, then the pool of one.
+void sizesAndPools(benchmark::internal::Benchmark* b)
+{
+    for (int records : {1000, 10000, 100000})
+        b->Args({records, 0});
+    b->Args({100000, 1});
+}
+
+BENCHMARK_CAPTURE(BM_Write, public, false)->Apply(sizesAndPools)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Write, private, true)->Apply(sizesAndPools)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Read, public, false)->Apply(sizesAndPools)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Read, private, true)->Apply(sizesAndPools)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadPrivateCold)->Args({100000, 0})->Args({100000, 1})->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawBlowfish)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FlatWalk)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], "--cold-read") == 0)
-        return coldRead(argv[2]);
+    // The child of the cold read; and the file it reads, written for a look by hand.
+    if (argc == 4 && std::strcmp(argv[1], "--cold-read") == 0)
+        return coldRead(argv[2], std::atoi(argv[3]));
+    if (argc == 4 && std::strcmp(argv[1], "--write-private") == 0) {
+        setUp();
+        return writePrivate(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3])) ? 0 : 1;
+    }
     selfPath = argv[0];
     // Large buffers come from the heap and stay mapped, for every case alike: otherwise a
     // buffer above glibc's largest mmap threshold (32 MB) pays fresh page faults on each pass

@@ -4,6 +4,7 @@
 #include <QtEndian>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,17 +34,24 @@ std::unique_ptr<BinaryStream> BinaryStream::Open(FolderItem& file)
         file.LastErrorCode = FolderItem::FileTooLarge;
         return nullptr;
     }
+    // Read straight into one buffer of the file's size, a chunk at a time; bytes past that
+    // size (a file that grew since fstat) go through a small buffer and are appended.
     QByteArray data;
     try {
-        data.reserve(qsizetype(st.st_size));
+        data.resize(qsizetype(st.st_size));
+        PrefaultPages(data.data(), data.size());
     } catch (const std::bad_alloc&) {
         ::close(fd);
         file.LastErrorCode = FolderItem::NotEnoughMemory;
         return nullptr;
     }
-    char buf[65536];
+    qsizetype got = 0;
+    char more[65536];
     for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+        const bool inPlace = got < data.size();
+        char* to = inPlace ? data.data() + got : more;
+        const size_t room = inPlace ? size_t(qMin<qsizetype>(data.size() - got, kReadChunk)) : sizeof more;
+        const ssize_t n = ::read(fd, to, room);
         if (n == 0)
             break;
         if (n < 0) {
@@ -54,13 +62,17 @@ std::unique_ptr<BinaryStream> BinaryStream::Open(FolderItem& file)
             file.SetErrorFromErrno(err);
             return nullptr;
         }
-        data.append(buf, n);
-        if (data.size() > kMaxFileSize) { // it grew while being read
-            ::close(fd);
-            file.LastErrorCode = FolderItem::FileTooLarge;
-            return nullptr;
+        if (!inPlace) {
+            data.append(more, n);
+            if (data.size() > kMaxFileSize) { // it grew while being read
+                ::close(fd);
+                file.LastErrorCode = FolderItem::FileTooLarge;
+                return nullptr;
+            }
         }
+        got += n;
     }
+    data.truncate(got);
     ::close(fd);
     file.LastErrorCode = FolderItem::NoError;
     return std::make_unique<BinaryStream>(std::move(data));
@@ -80,16 +92,25 @@ BinaryStream::BinaryStream() = default;
 
 BinaryStream::~BinaryStream() = default; // an uncommitted QSaveFile leaves the target alone
 
-qint32 BinaryStream::ReadInt32()
+qint32 BinaryStream::failedRead()
 {
-    if (BytesLeft() < 4) {
-        m_readError = true;
-        m_pos = m_data.size();
-        return 0;
-    }
-    const auto v = qFromBigEndian<qint32>(m_data.constData() + m_pos);
-    m_pos += 4;
-    return v;
+    m_readError = true;
+    m_pos = m_data.size();
+    return 0;
+}
+
+void PrefaultPages(void* p, qint64 n)
+{
+#ifdef MADV_POPULATE_WRITE
+    static const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr from = (quintptr(p) + page - 1) & ~(page - 1);
+    const quintptr to = (quintptr(p) + quintptr(n)) & ~(page - 1);
+    if (n > 0 && to > from)
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(p);
+    Q_UNUSED(n);
+#endif
 }
 
 QByteArray BinaryStream::Read(qint64 n)
@@ -113,6 +134,7 @@ QByteArrayView BinaryStream::ReadView(qint64 n)
 void BinaryStream::Reserve(qint64 n)
 {
     m_data.reserve(m_data.size() + (m_target ? qMin(n, kChunk + 4096) : n));
+    PrefaultPages(m_data.data() + m_data.size(), m_data.capacity() - m_data.size());
 }
 
 void BinaryStream::makeRoom(qint64 n)
@@ -124,20 +146,32 @@ void BinaryStream::makeRoom(qint64 n)
         m_data.reserve(qMax(needed, 2 * m_data.capacity()));
 }
 
+void BinaryStream::writeOut(QByteArrayView bytes)
+{
+    if (m_writeErrno != 0)
+        return;
+    if (!m_file) {
+        m_file = std::make_unique<QSaveFile>(m_target->NativePath());
+        errno = 0;
+        if (!m_file->open(QIODevice::WriteOnly))
+            m_writeErrno = errno ? errno : EACCES;
+    }
+    errno = 0;
+    if (m_writeErrno == 0 && m_file->write(bytes.data(), bytes.size()) != bytes.size())
+        m_writeErrno = errno ? errno : EIO;
+}
+
 void BinaryStream::flush()
 {
-    if (m_writeErrno == 0) {
-        if (!m_file) {
-            m_file = std::make_unique<QSaveFile>(m_target->NativePath());
-            errno = 0;
-            if (!m_file->open(QIODevice::WriteOnly))
-                m_writeErrno = errno ? errno : EACCES;
-        }
-        errno = 0;
-        if (m_writeErrno == 0 && m_file->write(m_data) != m_data.size())
-            m_writeErrno = errno ? errno : EIO;
-    }
+    writeOut(m_data);
     m_data.resize(0);
+}
+
+void BinaryStream::writeThrough(QByteArrayView bytes)
+{
+    if (!m_data.isEmpty())
+        flush();
+    writeOut(bytes);
 }
 
 bool BinaryStream::Close()

@@ -10,6 +10,10 @@
 
 class QSaveFile;
 
+// Maps the pages of a buffer about to be filled in one call rather than one fault per page;
+// the bytes stay as they are. Does nothing where the system cannot.
+void PrefaultPages(void* p, qint64 n);
+
 // Big-endian reading and writing of Int32 values and byte blocks.
 // A read stream holds the whole file and knows the bytes left, so readers can check every
 // count before they trust it. A file write stream goes through a temporary file in chunks of
@@ -27,7 +31,14 @@ public:
     BinaryStream(); // in-memory write stream
     ~BinaryStream();
 
-    qint32 ReadInt32();
+    qint32 ReadInt32()
+    {
+        if (BytesLeft() < 4)
+            return failedRead();
+        const auto v = qFromBigEndian<qint32>(m_data.constData() + m_pos);
+        m_pos += 4;
+        return v;
+    }
     // Reads n bytes; fewer when the data ends (ReadError is then set).
     QByteArray Read(qint64 n);
     // The same without a copy; the view lives as long as the stream.
@@ -45,7 +56,9 @@ public:
     void WriteInt32(qint32 v) { qToBigEndian(v, Grow(4)); }
     void Write(QByteArrayView bytes)
     {
-        if (!bytes.isEmpty())
+        if (m_target && bytes.size() >= kChunk)
+            writeThrough(bytes); // a large block of a file stream goes out without a copy
+        else if (!bytes.isEmpty())
             std::memcpy(Grow(bytes.size()), bytes.data(), size_t(bytes.size()));
     }
     void Write(const char* data, qint64 n) { Write(QByteArrayView(data, n)); }
@@ -68,13 +81,17 @@ public:
     bool Close();
 
     static constexpr qint64 kChunk = 1 << 20;
+    static constexpr qint64 kReadChunk = 4 << 20;
     // About two million records, far past any real notebook.
     static constexpr qint64 kMaxFileSize = qint64(1) << 30;
 
 private:
+    qint32 failedRead();
     // Writes out a full chunk of a file stream, then grows the buffer as needed.
     void makeRoom(qint64 n);
     void flush();
+    void writeThrough(QByteArrayView bytes);
+    void writeOut(QByteArrayView bytes);
 
     QByteArray m_data;
     qint64 m_pos = 0;

@@ -2,6 +2,8 @@
 
 #include "platform/MacRoman.h"
 
+#include <QtEndian>
+
 void BlowfishMBS::SetKey(const QString& key)
 {
     SetKey(MacRoman::encode(key));
@@ -32,14 +34,34 @@ void BlowfishMBS::DecryptECB(const QByteArray& idata, QByteArray& odata, qsizety
                   reinterpret_cast<uchar*>(odata.data()) + offset, 8);
 }
 
+namespace {
+
+// The cipher's own round function on every whole block, the big-endian words loaded and
+// stored here: one call per buffer instead of one per block.
+template <bool encrypt>
+void cipherBlocks(const uchar* in, uchar* out, qsizetype n, const BF_KEY& key)
+{
+    BF_LONG d[2];
+    for (qsizetype k = 0; k + 8 <= n; k += 8) {
+        d[0] = qFromBigEndian<quint32>(in + k);
+        d[1] = qFromBigEndian<quint32>(in + k + 4);
+        if constexpr (encrypt)
+            BF_encrypt(d, &key);
+        else
+            BF_decrypt(d, &key);
+        qToBigEndian(quint32(d[0]), out + k);
+        qToBigEndian(quint32(d[1]), out + k + 4);
+    }
+}
+
+} // namespace
+
 void BlowfishMBS::EncryptBlocks(const uchar* in, uchar* out, qsizetype n) const
 {
-    for (qsizetype k = 0; k + 8 <= n; k += 8)
-        BF_ecb_encrypt(in + k, out + k, &m_key, BF_ENCRYPT);
+    cipherBlocks<true>(in, out, n, m_key);
 }
 
 void BlowfishMBS::DecryptBlocks(const uchar* in, uchar* out, qsizetype n) const
 {
-    for (qsizetype k = 0; k + 8 <= n; k += 8)
-        BF_ecb_encrypt(in + k, out + k, &m_key, BF_DECRYPT);
+    cipherBlocks<false>(in, out, n, m_key);
 }

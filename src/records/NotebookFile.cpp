@@ -4,11 +4,30 @@
 #include "links/CommonPaths.h"
 #include "platform/BinaryStream.h"
 #include "records/CryptModule.h"
+#include "records/WorkPool.h"
+
+#include <vector>
 
 namespace {
 
+// Records are read and written in chunks of about this many, spread over the work pool; the
+// texts of a chunk read share one block.
+qsizetype chunkRecords(qsizetype n)
+{
+    constexpr qsizetype kMin = 256, kMax = 8192;
+    const qsizetype perThread = (n + 4 * WorkPool::Threads() - 1) / (4 * WorkPool::Threads());
+    return qBound(kMin, perThread, kMax);
+}
+
+// The cells of several threads read the common paths at once: they must share nothing that
+// a reader would detach.
+void prepareForThreads()
+{
+    CommonPathsModule::CommonPaths.detach();
+}
+
 // Every record is checked before any is built, so a damaged file costs no memory; then the
-// records are built into a list of the size now proved.
+// records are built into a list of the size now proved, chunk by chunk on the work pool.
 template <bool crypted>
 bool readAll(BinaryStream& stream, QList<TRecord>& records, const TRecordReading& reading)
 {
@@ -16,33 +35,97 @@ bool readAll(BinaryStream& stream, QList<TRecord>& records, const TRecordReading
     const qint64 minBytes = crypted ? TRecord::kMinCryptedBytes : TRecord::kMinPlainBytes;
     if (stream.ReadError() || n < 0 || qint64(n) * minBytes > stream.BytesLeft())
         return false;
-    const qint64 start = stream.Position();
-    for (qint32 i = 0; i < n; ++i)
-        if (!TRecord::Check(stream, reading, crypted))
+    const qsizetype perChunk = chunkRecords(n);
+    const qsizetype chunks = (n + perChunk - 1) / perChunk;
+    struct Chunk {
+        qint64 start = 0;
+        qint64 textBound = 0;
+    };
+    std::vector<Chunk> chunk {size_t(chunks)};
+    for (qint32 i = 0; i < n; ++i) {
+        Chunk& c = chunk[size_t(i / perChunk)];
+        if (i % perChunk == 0)
+            c.start = stream.Position();
+        if (!TRecord::Check(stream, reading, crypted, &c.textBound))
             return false;
-    stream.Seek(start);
+    }
+    const qint64 end = stream.Position();
+
     QList<TRecord> read;
     QList<TRecord>& into = TamsaNotes::Merge ? records : read;
-    into.reserve(into.size() + n);
-    TextPack pack;
-    for (qint32 i = 0; i < n; ++i) {
-        into.emplaceBack().Build(stream, reading, crypted, pack);
-        pack.Finish();
+    const qsizetype first = into.size();
+    into.reserve(first + n); // exactly: a plain resize would round up to a power of two
+    PrefaultPages(into.data() + first, qint64(n) * qint64(sizeof(TRecord)));
+    into.resize(first + n);
+    TRecord* out = into.data() + first;
+    prepareForThreads();
+    try {
+        WorkPool::Run(chunks, [&](qsizetype c) {
+            BinaryStream part(stream.Data());
+            part.Seek(chunk[size_t(c)].start);
+            TextPack pack;
+            pack.Reserve(chunk[size_t(c)].textBound + 32);
+            const qsizetype last = qMin<qsizetype>(n, (c + 1) * perChunk);
+            for (qsizetype i = c * perChunk; i < last; ++i)
+                out[i].Build(part, reading, crypted, pack);
+            pack.Finish();
+        });
+    } catch (...) {
+        into.resize(first);
+        throw;
     }
+    stream.Seek(end);
     if (!TamsaNotes::Merge)
         records.swap(read);
     return true;
 }
 
 template <bool crypted>
+void writeRecords(BinaryStream& stream, TRecord* from, TRecord* to, const QList<QByteArray>& commonFolders)
+{
+    for (TRecord* r = from; r != to; ++r)
+        r->Write(stream, crypted, commonFolders);
+}
+
+// With more than one thread, chunks of records are written into buffers of their own on the
+// work pool, then appended in order: the bytes are those of one thread.
+template <bool crypted>
 void writeAll(BinaryStream& stream, QList<TRecord>& records)
 {
-    stream.WriteInt32(qint32(records.size()));
-    for (TRecord& r : records) {
-        if (crypted)
-            r.WriteBinCrypted(stream);
-        else
-            r.WriteBin(stream);
+    const qsizetype n = records.size();
+    stream.WriteInt32(qint32(n));
+    TRecord* all = records.data();
+    const qsizetype perChunk = chunkRecords(n);
+    const qsizetype chunks = (n + perChunk - 1) / perChunk;
+    const QList<QByteArray> folders = TRecord::CommonFolders();
+    if (WorkPool::Threads() == 1 || chunks < 2) {
+        qint64 size = 0;
+        for (const TRecord* r = all; r != all + n; ++r)
+            size += r->SizeBound(crypted);
+        stream.Reserve(size);
+        writeRecords<crypted>(stream, all, all + n, folders);
+        return;
+    }
+    prepareForThreads();
+    std::vector<QByteArray> parts {size_t(chunks)};
+    WorkPool::Run(chunks, [&](qsizetype c) {
+        TRecord* from = all + c * perChunk;
+        TRecord* to = all + qMin(n, (c + 1) * perChunk);
+        qint64 size = 0;
+        for (const TRecord* r = from; r != to; ++r)
+            size += r->SizeBound(crypted);
+        BinaryStream part;
+        part.Reserve(size);
+        writeRecords<crypted>(part, from, to, folders);
+        parts[size_t(c)] = part.Data();
+    });
+    qint64 size = 0;
+    for (const QByteArray& part : parts)
+        size += part.size();
+    stream.Reserve(size);
+    for (QByteArray& part : parts) {
+        stream.Write(part);
+        part = QByteArray();
     }
 }
 
@@ -108,10 +191,8 @@ bool WriteNotebook(BinaryStream& stream, NotebookData& data, bool crypted, const
     if (crypted && (PassWordForCrypt.isEmpty() || !EncryptBlowfish || !EncryptBlowfish->Keyed()))
         return false;
 
-    qint64 size = 12 + 2 * 48 + 4;
-    for (const TRecord& r : data.MyRecord)
-        size += r.SizeBound(crypted);
-    stream.Reserve(size);
+    stream.Reserve(12 + 2 * 48 + 4); // the records reserve their own room
+
     stream.WriteInt32(crypted ? 1 : 0);
     stream.WriteInt32(kFormatVersion);
     stream.WriteInt32(TamsaBasic::RuningOS);

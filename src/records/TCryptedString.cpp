@@ -260,7 +260,7 @@ QByteArray TCryptedString::DecipherPaddedSource(QByteArrayView cipherBytes)
     return out;
 }
 
-bool TCryptedString::Decipher(QByteArrayView cipherBytes, QByteArray& scratch, QByteArrayView& text)
+bool TCryptedString::Decipher(QByteArrayView cipherBytes, QByteArray& scratch, QByteArrayView& text, TextPack* pack)
 {
     using namespace CryptModule;
     if (kMBSCrypting)
@@ -270,9 +270,15 @@ bool TCryptedString::Decipher(QByteArrayView cipherBytes, QByteArray& scratch, Q
         if (!bf)
             return false;
         const qsizetype m = cipherBytes.size() / 8 * 8;
-        scratch.resize(m);
-        bf->DecryptBlocks(reinterpret_cast<const uchar*>(cipherBytes.data()), reinterpret_cast<uchar*>(scratch.data()), m);
-        text = TextOfPaddedSource(scratch);
+        char* out = nullptr;
+        if (pack) {
+            out = pack->Room(m);
+        } else {
+            scratch.resize(m);
+            out = scratch.data();
+        }
+        bf->DecryptBlocks(reinterpret_cast<const uchar*>(cipherBytes.data()), reinterpret_cast<uchar*>(out), m);
+        text = TextOfPaddedSource(QByteArrayView(out, m));
         return true;
     }
     if (!kZEPCrypting || !EncryptZ)
@@ -310,32 +316,76 @@ qint64 TCryptedString::FileSize(bool crypted) const
     return 4 + (crypted ? paddedSize(Size(), 8) : Size());
 }
 
-void TextPack::Add(TCryptedString& cell, QByteArrayView bytes)
+TextPack::~TextPack()
 {
-    if (bytes.size() <= TCryptedString::kInline) {
-        cell.SetBytes(bytes);
+    std::free(m_buffer); // cells still pending hold nothing of it yet
+}
+
+char* TextPack::bytes() const
+{
+    return static_cast<char*>(m_buffer) + sizeof(TCryptedString::Block);
+}
+
+void TextPack::grow(qsizetype capacity)
+{
+    void* p = std::realloc(m_buffer, sizeof(TCryptedString::Block) + size_t(capacity));
+    if (!p)
+        throw std::bad_alloc();
+    if (capacity > m_capacity)
+        PrefaultPages(static_cast<char*>(p) + sizeof(TCryptedString::Block) + m_capacity, capacity - m_capacity);
+    m_buffer = p;
+    m_capacity = capacity;
+}
+
+void TextPack::Reserve(qsizetype n)
+{
+    if (m_used + n > m_capacity)
+        grow(m_used + n);
+}
+
+char* TextPack::Room(qsizetype n)
+{
+    if (m_used + n > m_capacity)
+        grow(qMax(m_used + n, m_capacity + m_capacity / 2));
+    return bytes() + m_used;
+}
+
+void TextPack::Add(TCryptedString& cell, QByteArrayView text)
+{
+    if (text.size() <= TCryptedString::kInline) {
+        cell.SetBytes(text);
         return;
     }
     cell.release();
+    const quint32 size = quint32(text.size());
     // Equal neighbours (the two dates of a record, most often) share their bytes.
     if (!m_cells.empty()) {
         const Pending& last = m_cells.back();
-        if (last.size == quint32(bytes.size()) && QByteArrayView(m_bytes).sliced(last.offset, last.size) == bytes) {
-            m_cells.push_back({&cell, last.offset, last.size});
+        if (last.size == size && QByteArrayView(bytes() + last.offset, size) == text) {
+            m_cells.push_back({&cell, last.offset, size});
             return;
         }
     }
-    m_cells.push_back({&cell, quint32(m_bytes.size()), quint32(bytes.size())});
-    m_bytes.append(bytes);
+    char* end = m_buffer ? bytes() + m_used : nullptr;
+    if (end && text.data() >= end && text.data() + text.size() <= bytes() + m_capacity)
+        std::memmove(end, text.data(), size_t(size)); // already in the room
+    else
+        std::memcpy(Room(size), text.data(), size_t(size));
+    m_cells.push_back({&cell, quint32(m_used), size});
+    m_used += size;
 }
 
 void TextPack::Finish()
 {
     if (m_cells.empty())
         return;
-    auto* b = TCryptedString::Block::make(m_bytes, int(m_cells.size()));
+    if (m_used < m_capacity)
+        grow(m_used); // a smaller block stays where it is in practice; offsets hold anyway
+    auto* b = new (m_buffer) TCryptedString::Block {QAtomicInt(int(m_cells.size())), quint32(m_used)};
     for (const Pending& p : m_cells)
         p.cell->share(b, p.offset, p.size);
+    m_buffer = nullptr;
+    m_used = 0;
+    m_capacity = 0;
     m_cells.clear();
-    m_bytes.resize(0);
 }

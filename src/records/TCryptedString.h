@@ -58,8 +58,10 @@ public:
     static QString RemoveLengthPrefix(const char* source, qsizetype size);
     static QByteArrayView TextOfPaddedSource(QByteArrayView source);
     // The text bytes the cipher bytes hold under the selected cipher, viewed in scratch (which
-    // may be reused); false when that cipher's object does not exist.
-    static bool Decipher(QByteArrayView cipherBytes, QByteArray& scratch, QByteArrayView& text);
+    // may be reused); false when that cipher's object does not exist. With a pack, Blowfish
+    // deciphers into the pack's room instead, ready for TextPack::Add.
+    static bool Decipher(QByteArrayView cipherBytes, QByteArray& scratch, QByteArrayView& text,
+                         TextPack* pack = nullptr);
 
     // The plain or the enciphered framing, appended to the stream.
     void AppendBin(BinaryStream& stream) const;
@@ -95,12 +97,24 @@ static_assert(sizeof(TCryptedString) == 16);
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the cell's inline tag is the pointer's low byte");
 Q_DECLARE_TYPEINFO(TCryptedString, Q_RELOCATABLE_TYPE);
 
-// Gathers the texts of the cells of one record, then gives them one shared buffer.
+// Gathers the texts of many cells in one buffer, then gives them that buffer as one shared
+// block. The texts are taken at offsets, so the buffer may grow until Finish.
 class TextPack {
 public:
-    // The cell gets the bytes now when they are short, otherwise at Finish.
+    TextPack() = default;
+    TextPack(const TextPack&) = delete;
+    TextPack& operator=(const TextPack&) = delete;
+    ~TextPack();
+
+    // Room for n more bytes, so that the buffer grows once.
+    void Reserve(qsizetype n);
+    // n bytes at the end of the buffer for the caller to fill; they stay there until the next
+    // Room, Add or Finish.
+    char* Room(qsizetype n);
+    // The cell gets the bytes now when they are short, otherwise at Finish. The bytes may lie
+    // in the room just given (a cell deciphered in place): then they are not copied again.
     void Add(TCryptedString& cell, QByteArrayView bytes);
-    // One buffer for every text added since the last Finish.
+    // One block for every text added since the last Finish.
     void Finish();
 
 private:
@@ -109,7 +123,12 @@ private:
         quint32 offset;
         quint32 size;
     };
-    QByteArray m_bytes;
+    char* bytes() const;
+    void grow(qsizetype capacity);
+
+    void* m_buffer = nullptr; // a block header, then the texts
+    qsizetype m_used = 0;
+    qsizetype m_capacity = 0;
     std::vector<Pending> m_cells;
 };
 

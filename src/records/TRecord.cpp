@@ -13,8 +13,9 @@ constexpr qint64 kMinCellBytes = 4;
 // only walks and checks; with one it fills the record's cells.
 class BodyReader {
 public:
-    BodyReader(BinaryStream& stream, const TRecordReading& reading, bool crypted, TextPack* pack)
-        : m_s(stream), m_reading(reading), m_crypted(crypted), m_pack(pack)
+    BodyReader(BinaryStream& stream, const TRecordReading& reading, bool crypted, TextPack* pack,
+               qint64* textBound = nullptr)
+        : m_s(stream), m_reading(reading), m_crypted(crypted), m_pack(pack), m_textBound(textBound)
     {
     }
 
@@ -27,6 +28,8 @@ public:
         const QByteArrayView bytes = m_s.ReadView(n);
         if (m_pack && cell)
             put(*cell, bytes, path);
+        else if (m_textBound)
+            *m_textBound += packedBound(n);
         return true;
     }
 
@@ -79,9 +82,17 @@ private:
             list = QList<TCryptedString>(n);
     }
 
+    // The most bytes a cell of n file bytes takes in a pack: a padded source holds its text
+    // after ten digits, and short texts stay in the cell.
+    qint64 packedBound(qint32 n) const
+    {
+        const qint64 text = m_crypted ? n - 10 : n;
+        return text > TCryptedString::kInline ? text : 0;
+    }
+
     void put(TCryptedString& cell, QByteArrayView bytes, bool path)
     {
-        if (m_crypted && !TCryptedString::Decipher(bytes, m_scratch, bytes))
+        if (m_crypted && !TCryptedString::Decipher(bytes, m_scratch, bytes, m_pack))
             return;
         // A path of this system's convention without a common-path token stays as it is.
         if (path && (m_reading.SourceOS != CommonPathsModule::kSlashOS || bytes.startsWith('@'))) {
@@ -96,6 +107,7 @@ private:
     const TRecordReading& m_reading;
     bool m_crypted;
     TextPack* m_pack;
+    qint64* m_textBound;
     QByteArray m_scratch;
 };
 
@@ -143,15 +155,29 @@ void TRecord::Init()
 
 void TRecord::WriteBin(BinaryStream& stream)
 {
-    Write(stream, false);
+    write(stream, false, nullptr);
 }
 
 void TRecord::WriteBinCrypted(BinaryStream& stream)
 {
-    Write(stream, true);
+    write(stream, true, nullptr);
 }
 
-void TRecord::Write(BinaryStream& stream, bool crypted)
+void TRecord::Write(BinaryStream& stream, bool crypted, const QList<QByteArray>& commonFolders)
+{
+    write(stream, crypted, &commonFolders);
+}
+
+QList<QByteArray> TRecord::CommonFolders()
+{
+    QList<QByteArray> out;
+    for (const TCommonPaths& e : std::as_const(CommonPathsModule::CommonPaths))
+        if (e.Usable())
+            out.append(MacRoman::encode(e.Path));
+    return out;
+}
+
+void TRecord::write(BinaryStream& stream, bool crypted, const QList<QByteArray>* commonFolders)
 {
     static const TCryptedString empty;
     auto cell = [&](const TCryptedString& c) {
@@ -161,12 +187,23 @@ void TRecord::Write(BinaryStream& stream, bool crypted)
             c.AppendBin(stream);
     };
     auto bound = [&](qsizetype size) { stream.WriteInt32(qint32(size - 1)); };
+    // A path a common path's folder may begin; a path is a cell's Mac Roman bytes, so one that
+    // starts with a folder starts with its bytes too.
+    auto mayBeCommon = [&](const TCryptedString& path) {
+        if (!commonFolders)
+            return true;
+        const QByteArrayView bytes = path.Bytes();
+        for (const QByteArray& folder : *commonFolders)
+            if (bytes.startsWith(folder))
+                return true;
+        return false;
+    };
     // The bound of the pair's leading list; the partner at the same index goes with each entry,
     // written empty when it is missing. Document paths take their common-path form in the record.
     auto pairs = [&](QList<TCryptedString>& lead, QList<TCryptedString>& partner, bool leadFirst, bool paths) {
         bound(lead.size());
         for (qsizetype i = 0; i < lead.size(); ++i) {
-            if (paths && i < partner.size()) {
+            if (paths && i < partner.size() && mayBeCommon(partner[i])) {
                 const QString stored = partner[i].StrOriginal();
                 const QString common = CommonPathsModule::SetCommonPath(stored);
                 if (common != stored)
@@ -211,9 +248,9 @@ bool TRecord::Read(BinaryStream& stream, const TRecordReading& reading, bool cry
     return true;
 }
 
-bool TRecord::Check(BinaryStream& stream, const TRecordReading& reading, bool crypted)
+bool TRecord::Check(BinaryStream& stream, const TRecordReading& reading, bool crypted, qint64* textBound)
 {
-    BodyReader r(stream, reading, crypted, nullptr);
+    BodyReader r(stream, reading, crypted, nullptr, textBound);
     TRecord none;
     return readBody(r, none, reading, crypted);
 }

@@ -39,12 +39,18 @@ public:
     // Writing turns each document path into its common-path form, in the record too.
     void WriteBin(BinaryStream& stream);
     void WriteBinCrypted(BinaryStream& stream);
+    // The same, passing over the document paths that none of the common paths' folders
+    // (CommonFolders) begins: they keep their form.
+    void Write(BinaryStream& stream, bool crypted, const QList<QByteArray>& commonFolders);
+    // The usable common paths' folders as Mac Roman bytes.
+    static QList<QByteArray> CommonFolders();
     // False, leaving the record as it was, when the data cannot hold what the record announces.
     bool ReadBin(BinaryStream& stream, const TRecordReading& reading);
     bool ReadBinCrypted(BinaryStream& stream, const TRecordReading& reading);
     // Walks one record body, checking every bound and length against the bytes left, and
-    // builds nothing.
-    static bool Check(BinaryStream& stream, const TRecordReading& reading, bool crypted);
+    // builds nothing. textBound, when given, grows by the most bytes Build puts in a pack for
+    // the record's cells (document paths changed to local ones aside).
+    static bool Check(BinaryStream& stream, const TRecordReading& reading, bool crypted, qint64* textBound = nullptr);
     // Reads a body that Check accepted; the texts go into the pack, which the caller finishes.
     void Build(BinaryStream& stream, const TRecordReading& reading, bool crypted, TextPack& pack);
     // The bytes the record takes in the file, about (document paths change on writing).
@@ -58,7 +64,7 @@ public:
     static constexpr qint64 kMinCryptedBytes = 76;
 
 private:
-    void Write(BinaryStream& stream, bool crypted);
+    void write(BinaryStream& stream, bool crypted, const QList<QByteArray>* commonFolders);
     bool Read(BinaryStream& stream, const TRecordReading& reading, bool crypted);
 };
 

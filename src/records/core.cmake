@@ -6,4 +6,5 @@ target_sources(zeph_core PRIVATE
   records/CryptModule.h records/CryptModule.cpp
   records/TCryptedString.h records/TCryptedString.cpp
   records/TRecord.h records/TRecord.cpp
+  records/WorkPool.h records/WorkPool.cpp
   records/NotebookFile.h records/NotebookFile.cpp records/NotebookState.h)

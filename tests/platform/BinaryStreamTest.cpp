@@ -94,3 +94,22 @@ TEST(BinaryStream, LargeFileWriteStreamsAndStaysAtomic)
     EXPECT_FALSE(failing->Close());
     EXPECT_EQ(noFolder->LastErrorCode, FolderItem::DestDoesNotExist);
 }
+
+// Blocks of a chunk or more go out at once, between the small writes around them.
+TEST(BinaryStream, LargeBlocksKeepTheirPlaceBetweenSmallWrites)
+{
+    const QByteArray big(BinaryStream::kChunk + 5, 'b');
+    auto f = FolderItem::FromPath(tempHome().Path() + "mixed.bef");
+    auto w = BinaryStream::Create(*f);
+    QByteArray expected;
+    for (const QByteArray& piece : {QByteArray("head"), big, big, QByteArray(10, 's'), big, QByteArray("tail")}) {
+        w->Write(piece);
+        expected += piece;
+    }
+    w->WriteInt32(7);
+    expected += QByteArray("\0\0\0\7", 4);
+    ASSERT_TRUE(w->Close());
+    auto r = BinaryStream::Open(*f);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Read(r->BytesLeft()), expected);
+}

@@ -46,6 +46,33 @@ TEST(Blowfish, PublishedVectors)
         EXPECT_EQ(encipherBlock(fromHex(c.key), fromHex(c.block)), QByteArray(c.cipher)) << c.key;
 }
 
+// A whole buffer in one call: each block as the published cipher gives it alone, a trailing
+// part block left as it was, in place or into another buffer.
+TEST(Blowfish, WholeBuffersAreEveryBlockOnItsOwn)
+{
+    BlowfishMBS bf;
+    bf.SetKey(fromHex("F0E1D2C3B4A5968778695A4B3C2D1E0F0011223344556677"));
+    for (qsizetype n : {0, 7, 8, 24, 8 * 1000 + 5}) {
+        QByteArray plain(n, Qt::Uninitialized);
+        for (qsizetype i = 0; i < n; ++i)
+            plain[i] = char(i * 37 + 11);
+        QByteArray alone(n, '\x77');
+        for (qsizetype k = 0; k + 8 <= n; k += 8)
+            bf.EncryptECB(plain, alone, k);
+
+        QByteArray out(n, '\x77');
+        bf.EncryptBlocks(reinterpret_cast<const uchar*>(plain.constData()), reinterpret_cast<uchar*>(out.data()), n);
+        EXPECT_EQ(out, alone) << n;
+        QByteArray inPlace = plain;
+        auto* p = reinterpret_cast<uchar*>(inPlace.data());
+        bf.EncryptBlocks(p, p, n);
+        EXPECT_EQ(inPlace.left(n / 8 * 8), alone.left(n / 8 * 8)) << n;
+        EXPECT_EQ(inPlace.mid(n / 8 * 8), plain.mid(n / 8 * 8)) << n;
+        bf.DecryptBlocks(p, p, n);
+        EXPECT_EQ(inPlace, plain) << n;
+    }
+}
+
 TEST(Blowfish, KeyTextIsMacRomanAndCutAt72Bytes)
 {
     const QByteArray block = fromHex("FEDCBA9876543210");

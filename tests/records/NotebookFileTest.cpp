@@ -282,6 +282,33 @@ TEST(NotebookFile, WritingStoresTokenPathsAndReadingExpandsThem)
     EXPECT_EQ(texts(back.MyRecord[0].DocsPath), QStringList({"/home/ann/Documents/bank/2010.pdf", "/srv/odd:name.pdf"}));
 }
 
+// Only a whole folder of a common path becomes its token, whatever characters it holds.
+TEST(NotebookFile, OnlyPathsInACommonFolderTakeItsToken)
+{
+    CommonPathsModule::CommonPaths.clear();
+    definePath(QStringLiteral("Docs"), QStringLiteral("/home/ann/Documents"));
+    definePath(QStringLiteral("Ete"), QStringLiteral("/home/ann/\u00e9t\u00e9/"));
+    definePath(QStringLiteral("Far"), QStringLiteral("/home/\u65e5/")); // not in Mac Roman
+    const QStringList stored = {
+        "/home/ann/Documents/a.pdf", "/home/ann/Documents", "/home/ann/Documentsx/a.pdf", "/srv/a.pdf",
+        "/home/ann/\u00e9t\u00e9/b.pdf", "/home/?/c.pdf", "", "@Docs@kept.pdf",
+    };
+    const QStringList written = {
+        "@Docs@/a.pdf", "@Docs@", "/home/ann/Documentsx/a.pdf", "/srv/a.pdf",
+        "@Ete@b.pdf", "/home/?/c.pdf", "", "@Docs@kept.pdf",
+    };
+    TRecord r = record(QStringLiteral("paths"));
+    for (const QString& path : stored) {
+        r.Docs.append(TCryptedString(QStringLiteral("doc")));
+        r.DocsPath.append(TCryptedString(path));
+    }
+    NotebookData d;
+    d.MyRecord = {r};
+    write(d, false, kMark);
+    EXPECT_EQ(texts(d.MyRecord[0].DocsPath), written);
+    CommonPathsModule::CommonPaths.clear();
+}
+
 // .ref record: counts 0 notes, 0 documents, 0 URLs, 1 password; subject, two dropped
 // cells, the password, its label. Read as .bef the same bytes are other fields.
 TEST(NotebookFile, OlderLayoutAndTheNameChoosesThePlainLayout)

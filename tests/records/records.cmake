@@ -2,7 +2,8 @@ zeph_add_test(test_records CORE
   records/NotebookTestSupport.h
   records/CryptTest.cpp
   records/RecordTest.cpp
-  records/NotebookFileTest.cpp)
+  records/NotebookFileTest.cpp
+  records/ChunkedNotebookTest.cpp)
 
 # Replays the fuzzer's seed corpus through its entry function.
 zeph_add_test(test_records_fuzz_seeds CORE

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QtGlobal>
+#include <functional>
+
+// A small pool of threads, one per core the program may run on, for work that splits into
+// independent chunks. The calling thread takes chunks too; with one thread everything runs
+// on the caller, in order.
+namespace WorkPool {
+
+// Runs work(0) .. work(chunks - 1), each once, on the pool, and returns when all are done.
+// An exception thrown by a chunk is thrown again here, after the others have finished.
+void Run(qsizetype chunks, const std::function<void(qsizetype)>& work);
+
+// The threads Run uses, the caller's included; at least 1.
+int Threads();
+// 0: as many as the cores the program may run on (its CPU affinity).
+void SetThreads(int threads);
+
+} // namespace WorkPool
