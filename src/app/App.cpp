@@ -106,6 +106,8 @@ void App::Event_Open()
         if (!TamsaNotes::ImmediatStop)
             ShowMainWindow();
     }
+    if (!TamsaNotes::ImmediatStop)
+        guarded([this] { AfterWindowShown(); });
     if (Outils::Sticker && !TamsaNotes::ImmediatStop) {
         Outils::Sticker->SetLeft(Outils::WRLeft);
         Outils::Sticker->SetTop(Outils::WRTop);
@@ -145,8 +147,7 @@ void App::OpenSteps()
         PrefsFolder->CreateAsFolder();
     PrefFile = (PrefsFolder ? PrefsFolder->AbsolutePath() : SpecialFolders::Preferences()) + PreferencesFileName;
     TamsaBasic::RuningOSID = QString::number(TamsaBasic::RuningOS).left(9);
-    // 11 - 15.
-    GetNetworkInterface();
+    // 11 - 15. The network identity is taken once the window shows (AfterWindowShown).
     TextSize = 12;
     TamsaNotes::ColorNote = TamsaNotes::ColorDoc = TamsaNotes::ColorUrl = TamsaNotes::ColorPsw = QColor(0xFF, 0xFF, 0xFF);
     DefaultLength = 109.0;
@@ -198,9 +199,7 @@ void App::OpenSteps()
     TamsaBasic::SetLangage();
     SetMenuVisible(QStringLiteral("MenuTools"), true);
     SetMenuVisible(QStringLiteral("MenuShowHideTools"), true);
-    DefaultPrinter();
-    VirtualPaperHeightInit_InPixels = qint32(PrintableHeightInPixels / 72.0 * 25.4 / Scale);
-    VirtualPaperWidthInit_InPixels = qint32(PrintableWidthInPixels / 72.0 * 25.4 / Scale);
+    // The default page setup is made once the window shows (AfterWindowShown).
     // 25 - 28.
     w.setWindowTitle(AppFullName);
     w.SetMarksColors();
@@ -248,6 +247,16 @@ void App::OpenSteps()
                qint32(area.y() + MenuBarHeight + (area.height() - w.Height()) / 2.0));
     }
     NoteOnOff = DocOnOff = UrlOnOff = PswOnOff = true;
+}
+
+void App::AfterWindowShown()
+{
+    // Neither shows in the main window; both load system libraries (the print system, the
+    // network interfaces), so the window maps first.
+    GetNetworkInterface();
+    DefaultPrinter();
+    VirtualPaperHeightInit_InPixels = qint32(PrintableHeightInPixels / 72.0 * 25.4 / Scale);
+    VirtualPaperWidthInit_InPixels = qint32(PrintableWidthInPixels / 72.0 * 25.4 / Scale);
 }
 
 void App::ShowMainWindow()

@@ -122,6 +122,9 @@ public:
     void StartAppli();
     // The open event's steps before StartAppli.
     void OpenSteps();
+    // The open event's steps that wait until the main window is shown: the network identity
+    // and the default page setup.
+    void AfterWindowShown();
     // The main window shown laid out, the focus in the records list.
     void ShowMainWindow();
     void DoHelp();

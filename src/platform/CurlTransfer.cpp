@@ -1,10 +1,41 @@
 #include "platform/CurlTransfer.h"
 
+#include <QLibrary>
 #include <curl/curl.h>
 #include <memory>
-#include <mutex>
+#include <optional>
+#include <type_traits>
 
 namespace {
+
+// libcurl, loaded on the first transfer rather than at start (it brings a TLS stack and more).
+struct Curl {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_perform) easy_perform = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+};
+
+// Nothing when the library or one of its functions is missing.
+const Curl* curl()
+{
+    static const std::optional<Curl> loaded = []() -> std::optional<Curl> {
+        QLibrary lib(QStringLiteral("curl"), 4);
+        Curl c;
+        const auto take = [&lib](auto& f, const char* name) {
+            f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(lib.resolve(name));
+            return f != nullptr;
+        };
+        if (!take(c.global_init, "curl_global_init") || !take(c.easy_init, "curl_easy_init")
+            || !take(c.easy_setopt, "curl_easy_setopt") || !take(c.easy_perform, "curl_easy_perform")
+            || !take(c.easy_cleanup, "curl_easy_cleanup"))
+            return std::nullopt;
+        c.global_init(CURL_GLOBAL_DEFAULT);
+        return c;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
 
 size_t onWrite(char* data, size_t size, size_t count, void* self)
 {
@@ -25,31 +56,33 @@ int onProgress(void* self, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTo
 
 qint32 CurlTransfer::Perform()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-    if (!curl)
+    const Curl* lib = curl();
+    if (!lib)
+        return CURLE_FAILED_INIT;
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(lib->easy_init(), lib->easy_cleanup);
+    if (!handle)
         return CURLE_FAILED_INIT;
     const QByteArray url = OptionURL.toUtf8();
-    CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(StallSeconds));
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long(StallSeconds));
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &onWrite);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &onProgress);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, this);
-    return qint32(curl_easy_perform(c));
+    CURL* c = handle.get();
+    const auto setopt = lib->easy_setopt;
+    setopt(c, CURLOPT_URL, url.constData());
+    setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    setopt(c, CURLOPT_MAXREDIRS, 5L);
+    setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    setopt(c, CURLOPT_FAILONERROR, 1L);
+    setopt(c, CURLOPT_NOSIGNAL, 1L);
+    setopt(c, CURLOPT_CONNECTTIMEOUT, long(StallSeconds));
+    setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    setopt(c, CURLOPT_LOW_SPEED_TIME, long(StallSeconds));
+    setopt(c, CURLOPT_WRITEFUNCTION, &onWrite);
+    setopt(c, CURLOPT_WRITEDATA, this);
+    setopt(c, CURLOPT_NOPROGRESS, 0L);
+    setopt(c, CURLOPT_XFERINFOFUNCTION, &onProgress);
+    setopt(c, CURLOPT_XFERINFODATA, this);
+    return qint32(lib->easy_perform(c));
 }
 
 namespace {

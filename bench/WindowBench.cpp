@@ -1,0 +1,345 @@
+// Opening a 100,000-record private notebook in the real main window (offscreen), as File >
+// Open does: the file read from disk, the password typed and confirmed in the password
+// dialog, the records list filled and sorted, the first record shown and painted. Beside it
+// the single-core raw baseline: Blowfish over exactly the cipher bytes the file holds.
+// Run: bench_window [--benchmark_filter=...]; each case runs 3 repetitions, read the medians.
+//
+// Counters of the opens: open_over_raw (the open's median over the raw baseline's),
+// heap_per_record and heap_over_file (mallinfo2 growth of the open, records, texts and list
+// together, nothing subtracted), list_per_record (that growth less what the core's read of
+// the same file holds, core_read_per_record), peak_over_file (the highest resident size
+// during the open over the resident size before it, per byte of file), cores (the CPUs this
+// process may run on).
+#include "app/App.h"
+#include "app/Startup.h"
+#include "editor/TListBox.h"
+#include "mainwindow/MW.h"
+#include "platform/BinaryStream.h"
+#include "platform/FolderItem.h"
+#include "platform/Modal.h"
+#include "records/BlowfishMBS.h"
+#include "records/CryptModule.h"
+#include "records/NotebookFile.h"
+#include "records/PswDlg.h"
+
+#include "RealisticNotebook.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <malloc.h>
+#include <sched.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace benchdata;
+
+constexpr int kRecords = 100000;
+const QString kPassword = QStringLiteral("a reasonably long password");
+std::string selfPath;
+QString notebookPath;
+
+// The moment the password was confirmed, as Return in the dialog does it.
+Clock::time_point confirmedAt;
+
+// Answers the window's questions as a user opening the notebook does: the password typed in
+// the password dialog and confirmed; any other window or message closed at once.
+class UserAtTheKeyboard : public Modal {
+public:
+    int MsgBox(const QString& text, int, const QString&) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        return Ok;
+    }
+    DialogButton ShowDialog(const Dialog&) override { return DialogButton::Cancel; }
+    void ShowModal(QWidget* window) override
+    {
+        auto* d = qobject_cast<PswDlg*>(window);
+        if (!d)
+            return;
+        d->EFPswA->setText(kPassword);
+        confirmedAt = Clock::now();
+        d->PBPswOkA->click(); // the dialog's default button: what Return presses
+    }
+    std::optional<QString> GetOpenFile(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> GetSaveFile(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> SelectFolder(const QString&, const QString&) override { return {}; }
+    std::optional<QColor> SelectColor(const QColor&, const QString&) override { return {}; }
+    bool PageSetupDialog(QPrinter*) override { return false; }
+    bool PrintDialog(QPrinter*) override { return false; }
+    void Beep() override {}
+};
+
+size_t heapInUse()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// A line of /proc/self/status in bytes ("VmRSS", "VmHWM").
+double statusBytes(const char* key)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const size_t n = std::strlen(key);
+    while (std::getline(status, line)) {
+        if (line.compare(0, n, key) == 0 && line.size() > n && line[n] == ':')
+            return std::stod(line.substr(n + 1)) * 1024.0;
+    }
+    return 0;
+}
+
+// The highest resident size starts again from the current one.
+void resetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+int cores()
+{
+    cpu_set_t set;
+    return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+}
+
+double fileBytes()
+{
+    return double(QFileInfo(notebookPath).size());
+}
+
+// The program started as the executable starts it, in a home of its own, its modal questions
+// answered by the user at the keyboard.
+void startProgram(int& argc, char** argv, QTemporaryDir& home)
+{
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    _Startup(argc, argv);
+    setModal(std::make_unique<UserAtTheKeyboard>());
+    app().Event_Open();
+    QCoreApplication::processEvents();
+}
+
+// The whole open through the window's own read path.
+bool openInWindow()
+{
+    const auto file = FolderItem::FromPath(notebookPath);
+    if (!file)
+        return false;
+    MW& m = mw();
+    m.OpenThisFile(*file);
+    QCoreApplication::processEvents(); // the list and the first record painted
+    return m.fileRead && m.MyRecord.size() == kRecords && m.LB1->ListCount() == kRecords && m.CurrentRecordIndex >= 0;
+}
+
+// Writes the notebook the cases open; keys the ciphers with its password.
+bool writeNotebook(const QString& path)
+{
+    CryptModule::SetMarker();
+    CryptModule::KeyCiphers(kPassword);
+    auto file = FolderItem::FromPath(path);
+    auto out = file ? BinaryStream::Create(*file) : nullptr;
+    if (!out)
+        return false;
+    NotebookData d = notebook(kRecords);
+    TamsaNotes::WriteNotebook(*out, d, true, kMark);
+    return out->Close();
+}
+
+// Bytes the file holds enciphered: the marker, the date mark and every cell's padded source.
+qint64 cipherBytes()
+{
+    qint64 cipher = 40 + TCryptedString(kMark).FileSize(true) - 4;
+    forEachCell(notebook(kRecords), [&](const TCryptedString& c) { cipher += c.FileSize(true) - 4; });
+    return cipher;
+}
+
+// One pass of the raw baseline over buf, in seconds.
+double rawPass(std::vector<uchar>& buf)
+{
+    const auto start = Clock::now();
+    CryptModule::EncryptBlowfish->DecryptBlocks(buf.data(), buf.data(), qsizetype(buf.size()));
+    benchmark::DoNotOptimize(buf.data());
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// The raw baseline's median of a few passes, for the ratios of the open cases.
+double rawSeconds()
+{
+    static const double seconds = [] {
+        std::vector<uchar> buf(size_t(cipherBytes()), 0x5A);
+        rawPass(buf); // pages touched
+        std::vector<double> runs;
+        for (int i = 0; i < 5; ++i)
+            runs.push_back(rawPass(buf));
+        return median(runs);
+    }();
+    return seconds;
+}
+
+// The window back to an empty notebook, its memory given back to the system; the notebook
+// list forgets the password, so that the next open asks for it.
+void closeNotebook()
+{
+    MW& m = mw();
+    m.DoInitDataSet(false);
+    m.MyRecord.squeeze(); // a cleared list keeps its room, which the next read would free
+    for (int row = 0; row < m.LBNotebook->topLevelItemCount(); ++row)
+        m.LBNotebook->topLevelItem(row)->setData(0, Qt::UserRole, QByteArray());
+    QCoreApplication::processEvents();
+    malloc_trim(0);
+}
+
+// What the core's own read of the file holds: records and texts, no window.
+double coreReadHeap()
+{
+    static const double bytes = [] {
+        auto file = FolderItem::FromPath(notebookPath);
+        const size_t before = heapInUse();
+        NotebookData d;
+        {
+            auto in = BinaryStream::Open(*file); // the file's bytes go with the stream
+            if (!in || TamsaNotes::ReadNotebook(*in, d, kPassword) != TamsaNotes::ReadResult::Ok)
+                return -1.0;
+        }
+        return double(heapInUse() - before);
+    }();
+    return bytes;
+}
+
+void BM_RawBlowfish(benchmark::State& state)
+{
+    std::vector<uchar> buf(size_t(cipherBytes()), 0x5A);
+    for (auto _ : state)
+        state.SetIterationTime(rawPass(buf));
+    state.SetBytesProcessed(state.iterations() * qint64(buf.size()));
+    state.counters["cipher_bytes"] = double(buf.size());
+    state.counters["cores"] = cores();
+}
+
+void BM_OpenInWindow(benchmark::State& state)
+{
+    const double core = coreReadHeap();
+    std::vector<double> times;
+    double heap = 0, peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        closeNotebook();
+        const size_t before = heapInUse();
+        const double rss = statusBytes("VmRSS");
+        resetPeak();
+        const auto start = Clock::now();
+        state.ResumeTiming();
+        const bool opened = openInWindow();
+        state.PauseTiming();
+        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        heap = double(heapInUse() - before);
+        peak = statusBytes("VmHWM") - rss;
+        if (!opened)
+            state.SkipWithError("the notebook did not open");
+        state.ResumeTiming();
+    }
+    const double file = fileBytes();
+    state.counters["file_bytes"] = file;
+    state.counters["cores"] = cores();
+    state.counters["open_over_raw"] = median(times) / rawSeconds();
+    state.counters["heap_per_record"] = heap / kRecords;
+    state.counters["heap_over_file"] = heap / file;
+    state.counters["core_read_per_record"] = core / kRecords;
+    state.counters["list_per_record"] = (heap - core) / kRecords;
+    state.counters["peak_over_file"] = peak / file;
+}
+
+// Return in the password dialog of a program just started: each run is a new process that
+// starts, opens the notebook once and reports from Return to the first record shown.
+void BM_OpenInFreshProcess(benchmark::State& state)
+{
+    const std::string command = selfPath + " --fresh-open '" + notebookPath.toStdString() + "' 2>/dev/null";
+    std::vector<double> times;
+    double heap = 0, peak = 0;
+    for (auto _ : state) {
+        FILE* child = popen(command.c_str(), "r");
+        double seconds = -1;
+        if (!child || std::fscanf(child, "%lf %lf %lf", &seconds, &heap, &peak) != 3 || pclose(child) != 0
+            || seconds < 0) {
+            state.SkipWithError("the fresh open failed");
+            break;
+        }
+        times.push_back(seconds);
+        state.SetIterationTime(seconds);
+    }
+    const double file = fileBytes();
+    state.counters["cores"] = cores();
+    state.counters["open_over_raw"] = median(times) / rawSeconds();
+    state.counters["heap_per_record"] = heap / kRecords;
+    state.counters["heap_over_file"] = heap / file;
+    state.counters["peak_over_file"] = peak / file;
+}
+
+// The child of BM_OpenInFreshProcess: prints seconds from Return, heap growth and peak growth.
+int freshOpen(int argc, char** argv, const char* path)
+{
+    QTemporaryDir home;
+    startProgram(argc, argv, home);
+    notebookPath = QString::fromLocal8Bit(path);
+    const size_t before = heapInUse();
+    const double rss = statusBytes("VmRSS");
+    resetPeak();
+    if (!openInWindow())
+        return 1;
+    const double seconds = std::chrono::duration<double>(Clock::now() - confirmedAt).count();
+    const double heap = double(heapInUse() - before);
+    const double peak = statusBytes("VmHWM") - rss;
+    std::printf("%.9f %.0f %.0f\n", seconds, heap, peak);
+    std::fflush(stdout);
+    std::_Exit(0); // the measure is taken; tearing down 100,000 records is not part of it
+}
+
+} // namespace
+
+BENCHMARK(BM_RawBlowfish)->UseManualTime()->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenInWindow)->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenInFreshProcess)->UseManualTime()->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    // By hand, to profile one open: bench_window --write x.bef; bench_window --fresh-open x.bef
+    if (argc == 3 && std::strcmp(argv[1], "--fresh-open") == 0) {
+        int childArgc = 1;
+        return freshOpen(childArgc, argv, argv[2]);
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--write") == 0)
+        return writeNotebook(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    selfPath = argv[0];
+    benchmark::Initialize(&argc, argv);
+    QTemporaryDir home;
+    startProgram(argc, argv, home);
+    notebookPath = home.filePath(QStringLiteral("Realistic.bef"));
+    if (!writeNotebook(notebookPath)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(notebookPath));
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::fflush(stdout);
+    std::_Exit(0);
+}

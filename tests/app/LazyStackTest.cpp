@@ -1,0 +1,92 @@
+// The program starts without the multimedia and transfer libraries; each is loaded when
+// first used.
+#include "app/AboutDlg.h"
+#include "app/App.h"
+#include "mainwindow/MW.h"
+#include "platform/CurlTransfer.h"
+#include "platform/Sound.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/Recorders.h"
+#include "support/ScriptedModal.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Whether a shared object whose file name holds the text is mapped in this process.
+bool Mapped(const char* name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
+const char* const kMultimedia = "libQt6Multimedia.so";
+const char* const kCurl = "libcurl.so";
+
+} // namespace
+
+// The page setup (the print system) and the network identity wait until the window shows;
+// the open event still ends with both.
+TEST(BeforeOpen, TheMainWindowShowsBeforeThePageSetupAndTheNetworkIdentity)
+{
+    struct AtShow : QObject {
+        bool shown = false, pageSetup = false;
+        QString ip;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show && !shown) {
+                shown = true;
+                pageSetup = app().PtrSp != nullptr;
+                ip = app().IPAdress;
+            }
+            return false;
+        }
+    } atShow;
+    NetworkInfo::Interface up;
+    up.IPAddress = QStringLiteral("192.168.1.20");
+    up.Up = true;
+    testNetwork().List = {up};
+    mw().installEventFilter(&atShow);
+    testModal().OnShowModal(QStringLiteral("WInformations"), [](QWidget*) {});
+    app().Event_Open();
+    mw().removeEventFilter(&atShow);
+    ASSERT_TRUE(atShow.shown);
+    EXPECT_FALSE(atShow.pageSetup);
+    EXPECT_TRUE(atShow.ip.isEmpty());
+    ASSERT_NE(app().PtrSp, nullptr);
+    EXPECT_TRUE(app().PrinterExist);
+    EXPECT_EQ(app().IPAdress, "192.168.1.20");
+    EXPECT_GT(app().VirtualPaperHeightInit_InPixels, 0);
+}
+
+// The open event has run (the test main runs it before this suite).
+TEST(LazyStack, TheStartLoadsNeitherSoundsNorTransfers)
+{
+    EXPECT_FALSE(Mapped(kMultimedia));
+    EXPECT_FALSE(Mapped(kCurl));
+}
+
+TEST(LazyStack, TheFirstSoundLoadsThePlayers)
+{
+    ASSERT_FALSE(Mapped(kMultimedia));
+    auto fake = setSound(nullptr); // the real service from here
+    // An absent file plays nothing. (A real one is not played: Qt's sample cache can hang at
+    // exit when an effect goes while its sample still loads.)
+    sound().Play(QStringLiteral("/nonexistent/none.wav"));
+    EXPECT_TRUE(Mapped("zeph_sound.so"));
+    EXPECT_TRUE(Mapped(kMultimedia));
+    setSound(std::move(fake));
+}
+
+TEST(LazyStack, TheFirstTransferLoadsTheTransferLibrary)
+{
+    ASSERT_FALSE(Mapped(kCurl));
+    LoopbackHttpServer server;
+    server.Serve("/feed", QByteArray("feed"));
+    QByteArray body;
+    EXPECT_EQ(FetchAll(server.Url("/feed"), 1024, body, 5), 0);
+    EXPECT_EQ(body, "feed");
+    EXPECT_TRUE(Mapped(kCurl));
+}
