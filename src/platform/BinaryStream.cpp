@@ -101,12 +101,17 @@ qint32 BinaryStream::failedRead()
 
 void PrefaultPages(void* p, qint64 n)
 {
+    constexpr quintptr kHugePage = 2 * 1024 * 1024;
 #ifdef MADV_POPULATE_WRITE
     static const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
     const quintptr from = (quintptr(p) + page - 1) & ~(page - 1);
     const quintptr to = (quintptr(p) + quintptr(n)) & ~(page - 1);
-    if (n > 0 && to > from)
-        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+    if (n <= 0 || to <= from)
+        return;
+    // Large buffers take huge pages where the system offers them: far fewer faults.
+    if (to - from >= kHugePage)
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
 #else
     Q_UNUSED(p);
     Q_UNUSED(n);
