@@ -75,7 +75,9 @@ std::unique_ptr<BinaryStream> BinaryStream::Open(FolderItem& file)
     data.truncate(got);
     ::close(fd);
     file.LastErrorCode = FolderItem::NoError;
-    return std::make_unique<BinaryStream>(std::move(data));
+    auto stream = std::make_unique<BinaryStream>(std::move(data));
+    stream->m_fromFile = true;
+    return stream;
 }
 
 std::unique_ptr<BinaryStream> BinaryStream::Create(FolderItem& file)
@@ -116,6 +118,22 @@ void PrefaultPages(void* p, qint64 n)
     Q_UNUSED(p);
     Q_UNUSED(n);
 #endif
+}
+
+void BinaryStream::Release(qint64 from, qint64 to) const
+{
+    if (!m_fromFile)
+        return;
+    from = qBound<qint64>(0, from, m_data.size());
+    to = qBound<qint64>(from, to, m_data.size());
+    static const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+    // Through the const pointer: the buffer may be shared with streams over the same bytes,
+    // and a detach would copy it.
+    const quintptr base = quintptr(m_data.constData());
+    const quintptr first = (base + quintptr(from) + page - 1) & ~(page - 1);
+    const quintptr last = (base + quintptr(to)) & ~(page - 1);
+    if (last > first)
+        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 }
 
 QByteArray BinaryStream::Read(qint64 n)

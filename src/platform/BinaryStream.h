@@ -48,6 +48,11 @@ public:
     // Back to an earlier position of a read stream.
     void Seek(qint64 pos) { m_pos = qBound<qint64>(0, pos, m_data.size()); }
     bool EndOfFile() const { return BytesLeft() <= 0; }
+    // The bytes in [from, to) will not be read again. A stream read from a file gives their
+    // memory back to the system (whole pages only; they read as zeros after); other streams
+    // keep them, since their data may be shared with the caller. Safe from several threads
+    // on ranges that do not overlap.
+    void Release(qint64 from, qint64 to) const;
     bool ReadError() const { return m_readError; }
 
     // Room for n more bytes, so that a large write grows the buffer once (a file stream
@@ -96,6 +101,7 @@ private:
     QByteArray m_data;
     qint64 m_pos = 0;
     bool m_readError = false;
+    bool m_fromFile = false; // the data is the stream's own copy of a file
     FolderItem* m_target = nullptr;
     std::unique_ptr<QSaveFile> m_file;
     int m_writeErrno = 0; // the first failure of a file stream

@@ -69,6 +69,8 @@ bool readAll(BinaryStream& stream, QList<TRecord>& records, const TRecordReading
             for (qsizetype i = c * perChunk; i < last; ++i)
                 out[i].Build(part, reading, crypted, pack);
             pack.Finish();
+            // The chunk's bytes are read for good: the file's memory shrinks as the records grow.
+            stream.Release(chunk[size_t(c)].start, size_t(c + 1) < chunk.size() ? chunk[size_t(c + 1)].start : end);
         });
     } catch (...) {
         into.resize(first);

@@ -113,3 +113,25 @@ TEST(BinaryStream, LargeBlocksKeepTheirPlaceBetweenSmallWrites)
     ASSERT_TRUE(r);
     EXPECT_EQ(r->Read(r->BytesLeft()), expected);
 }
+
+// Bytes read for good give their memory back on a stream of a file, and only those; a stream
+// over the caller's data keeps them.
+TEST(BinaryStream, ReleasedBytesOfAFileGoBackAndNoOthers)
+{
+    QByteArray bytes(64 * 1024, 'x');
+    auto f = FolderItem::FromPath(tempHome().Path() + "release.bef");
+    auto w = BinaryStream::Create(*f);
+    w->Write(bytes);
+    ASSERT_TRUE(w->Close());
+    auto r = BinaryStream::Open(*f);
+    ASSERT_TRUE(r);
+    r->Release(100, 40000);
+    const QByteArrayView all = r->ReadView(r->BytesLeft());
+    EXPECT_EQ(all.first(100), bytes.first(100));
+    EXPECT_EQ(all.sliced(40000), bytes.sliced(40000));
+    EXPECT_EQ(all[20000], '\0') << "a whole page inside the range went back";
+
+    BinaryStream memory(bytes);
+    memory.Release(0, bytes.size());
+    EXPECT_EQ(memory.ReadView(memory.BytesLeft()), bytes);
+}

@@ -5,6 +5,10 @@
 #include "records/NotebookFile.h"
 #include "records/NotebookTestSupport.h"
 #include "records/WorkPool.h"
+#include "platform/BinaryStream.h"
+#include "support/TempHome.h"
+
+#include <QFile>
 
 #include <QtEndian>
 #include <atomic>
@@ -119,6 +123,29 @@ TEST_F(ChunkedNotebook, ManyThreadsWriteTheBytesOfOneAndReadThemBack)
             expectSameRecords(back.MyRecord, expected.MyRecord);
             // A read notebook writes the same bytes again.
             EXPECT_EQ(write(back, crypted), one) << crypted << threads;
+        }
+    }
+}
+
+// A file's bytes are given back chunk by chunk as the records are built, on any pool.
+TEST_F(ChunkedNotebook, AFileReadsAsItsBytesDo)
+{
+    for (bool crypted : {false, true}) {
+        const QByteArray bytes = writeWith(1, crypted);
+        NotebookData fromMemory;
+        ASSERT_EQ(read(bytes, fromMemory, kPassword), ReadResult::Ok);
+        auto f = FolderItem::FromPath(tempHome().Path() + "chunked.bef");
+        QFile out(f->NativePath());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+        for (int threads : {1, 4}) {
+            WorkPool::SetThreads(threads);
+            auto in = BinaryStream::Open(*f);
+            ASSERT_TRUE(in);
+            NotebookData d;
+            ASSERT_EQ(TamsaNotes::ReadNotebook(*in, d, kPassword), ReadResult::Ok) << crypted << threads;
+            expectSameRecords(d.MyRecord, fromMemory.MyRecord);
         }
     }
 }
