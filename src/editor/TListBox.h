@@ -35,7 +35,6 @@ public:
     qint32 ColumnCount() const;
     // The number of rows (records) the list holds.
     qint32 ListCount() const;
-    qint32 topLevelItemCount() const { return ListCount(); }
     // Deletes every row.
     void clear();
 

@@ -300,7 +300,7 @@ void ShowFirstRecord()
 {
     MW& w = mw();
     w.VisibleRecord(false);
-    if (w.LB1->topLevelItemCount() == 0) {
+    if (w.LB1->ListCount() == 0) {
         w.EmptyFieldLists();
         w.FormCreateNewRecord(0);
         w.CurrentRecordIndex = 0;

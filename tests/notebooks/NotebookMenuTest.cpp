@@ -376,7 +376,7 @@ TEST_F(NotebookMenu, DeletingTheOnlyCollectionKeepsTheRecordsAndEmptiesBothLists
     Choose("deletecollection");
     EXPECT_EQ(TamsaNotes::CollectionsNumber, 1); // read back: one empty collection
     EXPECT_TRUE(Rows().isEmpty());
-    EXPECT_EQ(mw().LB1->topLevelItemCount(), 0);
+    EXPECT_EQ(mw().LB1->ListCount(), 0);
     EXPECT_EQ(mw().MyRecord.size(), 1);
     EXPECT_EQ(mw().CurrentFileAbsolutePath, p[0]);
 }

@@ -175,7 +175,7 @@ TEST_F(NotebookCommands, SaveQuestionBeforeReplacingTheNotebook)
         mw().DoInitDataSet(false);
         testModal().ClearPrompts();
         // A changed notebook whose records list is empty is asked about too.
-        ASSERT_EQ(mw().LB1->topLevelItemCount(), 0);
+        ASSERT_EQ(mw().LB1->ListCount(), 0);
         app().SomeThingHasChanged = true;
         testModal().AnswerMsgBox(TamsaBasic::CancelPressed);
         c.command();

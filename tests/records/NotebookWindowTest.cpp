@@ -676,7 +676,7 @@ TEST_F(NotebookWindow, ForeignPrivateNotebookOpensAndKeepsItsMarker)
     typePassword(QStringLiteral("Sésame 2"));
     Open(path);
     ASSERT_TRUE(mw().fileRead);
-    EXPECT_EQ(mw().LB1->topLevelItemCount(), 3);
+    EXPECT_EQ(mw().LB1->ListCount(), 3);
     EXPECT_EQ(listSubjects().first(), "Banque Populaire");
     EXPECT_EQ(mw().SubjectTitle->Text(), "Banque Populaire");
     EXPECT_EQ(mw().ComputerSourceID, 314159265);
