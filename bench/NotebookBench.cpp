@@ -178,8 +178,7 @@ void BM_RawBlowfish(benchmark::State& state)
     NotebookData d = notebook(int(state.range(0)));
     BinaryStream out;
     TamsaNotes::WriteNotebook(out, d, true, kMark);
-    qint64 cipher = 40 + TCryptedString(kMark).FileSize(true) - 4; // the marker and the date mark
-    forEachCell(d, [&](const TCryptedString& c) { cipher += c.FileSize(true) - 4; });
+    const qint64 cipher = cipherBytes(d);
     std::vector<uchar> buf(size_t(cipher), 0x5A);
     for (auto _ : state) {
         CryptModule::EncryptBlowfish->EncryptBlocks(buf.data(), buf.data(), qsizetype(buf.size()));

@@ -52,6 +52,15 @@ void forEachCell(const NotebookData& d, F f)
     }
 }
 
+// The cipher bytes of a private file of d: the marker, the date mark and every cell, without
+// their length words. The raw baseline enciphers exactly this many.
+inline qint64 cipherBytes(const NotebookData& d)
+{
+    qint64 cipher = 40 + TCryptedString(kMark).FileSize(true) - 4;
+    forEachCell(d, [&](const TCryptedString& c) { cipher += c.FileSize(true) - 4; });
+    return cipher;
+}
+
 // The notebook as a read gives it (a private one needs the ciphers keyed with the password).
 inline NotebookData readBack(int records, bool crypted, const QString& password = QString())
 {

@@ -162,9 +162,7 @@ bool writeNotebook(const QString& path)
 // Bytes the file holds enciphered: the marker, the date mark and every cell's padded source.
 qint64 cipherBytes()
 {
-    qint64 cipher = 40 + TCryptedString(kMark).FileSize(true) - 4;
-    forEachCell(notebook(kRecords), [&](const TCryptedString& c) { cipher += c.FileSize(true) - 4; });
-    return cipher;
+    return benchdata::cipherBytes(notebook(kRecords));
 }
 
 // One pass of the raw baseline over buf, in seconds.
