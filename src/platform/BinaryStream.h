@@ -14,6 +14,11 @@ class QSaveFile;
 // the bytes stay as they are. Does nothing where the system cannot.
 void PrefaultPages(void* p, qint64 n);
 
+// The calling thread's malloc heap takes huge pages where it is still to be filled, and heaps
+// grow by large steps and keep what is freed (glibc; elsewhere nothing). For a thread about to
+// make many small allocations, such as a read's records.
+void AdviseHugeHeap();
+
 // Room for n more elements in a vector, its new pages mapped at once.
 template <typename Vector>
 void ReservePrefaulted(Vector& v, size_t n)

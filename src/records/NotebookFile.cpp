@@ -61,6 +61,7 @@ bool readAll(BinaryStream& stream, QList<TRecord>& records, const TRecordReading
     prepareForThreads();
     try {
         WorkPool::Run(chunks, [&](qsizetype c) {
+            AdviseHugeHeap(); // the records' lists
             BinaryStream part(stream.Data());
             part.Seek(chunk[size_t(c)].start);
             TextPack pack;

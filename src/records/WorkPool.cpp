@@ -2,33 +2,13 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <cstdlib>
 #include <exception>
-#include <malloc.h>
 #include <mutex>
-#include <sys/mman.h>
 #include <sched.h>
 #include <thread>
 #include <vector>
 
 namespace {
-
-// glibc gives each new thread a heap of its own: a mapping of 64 MB aligned to its size, opened
-// a page at a time as it fills and trimmed back as it empties, each page a fault of its own
-// (dear on some virtual machines). Once the pool has workers, heaps are opened whole and kept
-// (a top pad as large as a heap), and each worker's heap is advised to take huge pages: a
-// fault per 2 MB.
-constexpr size_t kThreadHeap = size_t(64) << 20;
-
-void adviseHugeHeap()
-{
-#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
-    void* p = std::malloc(1); // the thread's first allocation makes its heap
-    const quintptr heap = quintptr(p) & ~quintptr(kThreadHeap - 1);
-    ::madvise(reinterpret_cast<void*>(heap), kThreadHeap, MADV_HUGEPAGE);
-    std::free(p);
-#endif
-}
 
 int coresAllowed()
 {
@@ -92,15 +72,8 @@ private:
     void startWorkers(int n)
     {
         const quint64 last = m_generation; // only run() changes it, under the run lock held here
-#ifdef __GLIBC__
-        if (int(m_workers.size()) < n)
-            mallopt(M_TOP_PAD, int(kThreadHeap));
-#endif
         while (int(m_workers.size()) < n)
-            m_workers.emplace_back([this, last] {
-                adviseHugeHeap();
-                loop(last);
-            });
+            m_workers.emplace_back([this, last] { loop(last); });
     }
 
     void stopWorkers()
