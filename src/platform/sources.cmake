@@ -6,7 +6,9 @@ target_sources(zeph_core PRIVATE
   platform/Bundle.h platform/Bundle.cpp
   platform/SpecialFolders.h platform/SpecialFolders.cpp
   platform/SystemInfo.h platform/SystemInfo.cpp
-  platform/Ticks.h platform/Ticks.cpp)
+  platform/Ticks.h platform/Ticks.cpp
+  platform/LoadedLibrary.h
+  platform/LibCrypto.h platform/LibCrypto.cpp)
 target_sources(zeph_gui PRIVATE
   platform/Modal.h platform/Modal.cpp
   platform/Launcher.h platform/Launcher.cpp

@@ -1,10 +1,11 @@
-// The program starts without the multimedia and transfer libraries; each is loaded when
-// first used.
+// The program starts without the multimedia, transfer and cipher libraries; each is loaded
+// when first used.
 #include "app/AboutDlg.h"
 #include "app/App.h"
 #include "mainwindow/MW.h"
 #include "platform/CurlTransfer.h"
 #include "platform/Sound.h"
+#include "records/BlowfishMBS.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/Recorders.h"
 #include "support/ScriptedModal.h"
@@ -24,6 +25,7 @@ bool Mapped(const char* name)
 
 const char* const kMultimedia = "libQt6Multimedia.so";
 const char* const kCurl = "libcurl.so";
+const char* const kCrypto = "libcrypto.so";
 
 } // namespace
 
@@ -62,10 +64,11 @@ TEST(BeforeOpen, TheMainWindowShowsBeforeThePageSetupAndTheNetworkIdentity)
 }
 
 // The open event has run (the test main runs it before this suite).
-TEST(LazyStack, TheStartLoadsNeitherSoundsNorTransfers)
+TEST(LazyStack, TheStartLoadsNeitherSoundsNorTransfersNorTheCipher)
 {
     EXPECT_FALSE(Mapped(kMultimedia));
     EXPECT_FALSE(Mapped(kCurl));
+    EXPECT_FALSE(Mapped(kCrypto));
 }
 
 TEST(LazyStack, TheFirstSoundLoadsThePlayers)
@@ -89,4 +92,12 @@ TEST(LazyStack, TheFirstTransferLoadsTheTransferLibrary)
     EXPECT_EQ(FetchAll(server.Url("/feed"), 1024, body, 5), 0);
     EXPECT_EQ(body, "feed");
     EXPECT_TRUE(Mapped(kCurl));
+}
+
+TEST(LazyStack, TheFirstKeyLoadsTheCipher)
+{
+    ASSERT_FALSE(Mapped(kCrypto));
+    BlowfishMBS cipher;
+    cipher.SetKey(QStringLiteral("a key"));
+    EXPECT_TRUE(Mapped(kCrypto));
 }
