@@ -2,6 +2,7 @@
 // when first used.
 #include "app/AboutDlg.h"
 #include "app/App.h"
+#include "links/DrawerWindow.h"
 #include "mainwindow/MW.h"
 #include "platform/CurlTransfer.h"
 #include "platform/Sound.h"
@@ -61,6 +62,13 @@ TEST(BeforeOpen, TheMainWindowShowsBeforeThePageSetupAndTheNetworkIdentity)
     EXPECT_TRUE(app().PrinterExist);
     EXPECT_EQ(app().IPAdress, "192.168.1.20");
     EXPECT_GT(app().VirtualPaperHeightInit_InPixels, 0);
+}
+
+// Laying the window out before the preferences are read does not show the drawer for a moment.
+TEST(BeforeOpen, TheDrawerWaitsForThePreferences)
+{
+    EXPECT_FALSE(drawer().isVisible());
+    EXPECT_FALSE(drawer().testAttribute(Qt::WA_WState_Created));
 }
 
 // The open event has run (the test main runs it before this suite).
