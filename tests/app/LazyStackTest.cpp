@@ -1,5 +1,5 @@
 // The program starts without the multimedia and transfer libraries; each is loaded when
-// first used.
+// first used. Qt's network library is never loaded.
 #include "app/AboutDlg.h"
 #include "app/App.h"
 #include "mainwindow/MW.h"
@@ -24,6 +24,7 @@ bool Mapped(const char* name)
 
 const char* const kMultimedia = "libQt6Multimedia.so";
 const char* const kCurl = "libcurl.so";
+const char* const kQtNetwork = "libQt6Network.so";
 
 } // namespace
 
@@ -66,6 +67,7 @@ TEST(LazyStack, TheStartLoadsNeitherSoundsNorTransfers)
 {
     EXPECT_FALSE(Mapped(kMultimedia));
     EXPECT_FALSE(Mapped(kCurl));
+    EXPECT_FALSE(Mapped(kQtNetwork));
 }
 
 TEST(LazyStack, TheFirstSoundLoadsThePlayers)
