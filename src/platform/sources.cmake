@@ -8,7 +8,9 @@ target_sources(zeph_core PRIVATE
   platform/SystemInfo.h platform/SystemInfo.cpp
   platform/NetworkInfo.h platform/NetworkInfo.cpp
   platform/LocalSocket.h platform/LocalSocket.cpp
-  platform/Ticks.h platform/Ticks.cpp)
+  platform/Ticks.h platform/Ticks.cpp
+  platform/LoadedLibrary.h
+  platform/LibCrypto.h platform/LibCrypto.cpp)
 target_sources(zeph_gui PRIVATE
   platform/Modal.h platform/Modal.cpp
   platform/Launcher.h platform/Launcher.cpp
