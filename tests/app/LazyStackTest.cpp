@@ -1,5 +1,5 @@
 // The program starts without the multimedia, transfer and cipher libraries; each is loaded
-// when first used.
+// when first used. Qt's network library is never loaded.
 #include "app/AboutDlg.h"
 #include "app/App.h"
 #include "links/DrawerWindow.h"
@@ -27,6 +27,7 @@ bool Mapped(const char* name)
 const char* const kMultimedia = "libQt6Multimedia.so";
 const char* const kCurl = "libcurl.so";
 const char* const kCrypto = "libcrypto.so";
+const char* const kQtNetwork = "libQt6Network.so";
 
 } // namespace
 
@@ -77,6 +78,7 @@ TEST(LazyStack, TheStartLoadsNeitherSoundsNorTransfersNorTheCipher)
     EXPECT_FALSE(Mapped(kMultimedia));
     EXPECT_FALSE(Mapped(kCurl));
     EXPECT_FALSE(Mapped(kCrypto));
+    EXPECT_FALSE(Mapped(kQtNetwork));
 }
 
 TEST(LazyStack, TheFirstSoundLoadsThePlayers)
