@@ -1,5 +1,7 @@
 #include "app/AboutDlg.h"
 
+#include "app/OneWindow.h"
+#include "texts/WindowTexts.h"
 #include "app/App.h"
 #include "app/Guard.h"
 #include "app/Res.h"
@@ -117,8 +119,16 @@ void AboutDlg::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
 }
 
+namespace {
+OneWindow<AboutDlg> g_about(TamsaBasic::Relabel);
+} // namespace
+
 AboutDlg& aboutDlg()
 {
-    static AboutDlg* dlg = new AboutDlg;
-    return *dlg;
+    return g_about.Get();
+}
+
+AboutDlg* aboutDlgIfMade()
+{
+    return g_about.IfMade();
 }

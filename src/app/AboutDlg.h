@@ -50,3 +50,4 @@ protected:
 };
 
 AboutDlg& aboutDlg();
+AboutDlg* aboutDlgIfMade();

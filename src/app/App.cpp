@@ -164,16 +164,7 @@ void App::OpenSteps()
     TamsaBasic::MWLeft = w.Left();
     TamsaBasic::MWTop = w.Top();
     TamsaNotes::LastReadedFile.clear();
-    // 16. The preferences dialog without its calibration.
-    PrefsDlg& prefs = prefsDlg();
-    const QList<QWidget*> calibration{prefs.GBScaling, prefs.NEditA, prefs.RBInch, prefs.RBmm, prefs.Line1};
-    for (QWidget* c : calibration)
-        c->setVisible(TamsaBasic::PaperScaling);
-    if (!TamsaBasic::PaperScaling) {
-        prefs.PBOk->move(prefs.PBOk->x(), 155);
-        prefs.PBCancel->move(prefs.PBCancel->x(), prefs.PBOk->y());
-        prefs.resize(prefs.width(), prefs.PBOk->y() + prefs.PBOk->height() + 20);
-    }
+    // 16. The preferences dialog leaves its calibration out as it is made (prefsDlg).
     // 17 - 19.
     TamsaBasic::CanReadWritePrefs = true;
     TamsaNotes::NbrAppOnDrawer = 0;

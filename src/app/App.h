@@ -60,7 +60,8 @@ public:
     bool PreferencesFileInUse = false;
     qint32 MenuBarHeight = 0;
     std::optional<FolderItem> PrefsFolder;
-    bool DrawerHidden = false;
+    // Hidden until the preferences say otherwise: the window is laid out before they are read.
+    bool DrawerHidden = true;
     bool AppOn = false;
     bool NoteOnOff = false;
     bool DocOnOff = false;

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 #include <QtEndian>
@@ -29,16 +29,70 @@ QString UserName(const char* suffix)
     return QStringLiteral("/zephlorium-%1.%2").arg(::geteuid()).arg(QLatin1String(suffix));
 }
 
+// A later start's connection. Its message is read as it comes; the connection goes once the
+// message is whole, when it breaks a bound, when its time is out or when the peer leaves.
+class Peer : public QObject {
+public:
+    Peer(LocalSocket socket, QObject* parent, std::function<void(const QByteArray&)> taken)
+        : QObject(parent), m_socket(std::move(socket)), m_notifier(m_socket.Descriptor(), QSocketNotifier::Read),
+          m_taken(std::move(taken))
+    {
+        connect(&m_notifier, &QSocketNotifier::activated, this, &Peer::ReadMore);
+        QTimer::singleShot(DocumentHandOver::kMessageTimeoutMs, this, &Peer::Drop);
+    }
+
+private:
+    void ReadMore()
+    {
+        char chunk[64 * 1024];
+        for (;;) {
+            // Nothing past the byte count is read before it is known, nor past the message.
+            const qint64 wanted = (m_data.size() < 4 ? 4 : 4 + m_size) - m_data.size();
+            const qint64 n = m_socket.Read(chunk, qMin<qint64>(wanted, sizeof chunk));
+            if (n < 0)
+                return Drop();
+            if (n == 0)
+                return; // more to come
+            m_data.append(chunk, n);
+            if (m_data.size() == 4) {
+                m_size = qFromBigEndian<quint32>(m_data.constData());
+                if (m_size > DocumentHandOver::kMaxMessage)
+                    return Drop();
+            }
+            if (m_data.size() == 4 + m_size)
+                return Take();
+        }
+    }
+
+    void Take()
+    {
+        m_socket.WriteAll("1", QDeadlineTimer(0)); // the later start may end now
+        const auto taken = m_taken;
+        const QByteArray body = m_data.sliced(4);
+        Drop();
+        taken(body); // last: it may open a notebook, with windows of its own
+    }
+
+    void Drop()
+    {
+        m_notifier.setEnabled(false);
+        m_socket = LocalSocket();
+        deleteLater();
+    }
+
+    LocalSocket m_socket;
+    QSocketNotifier m_notifier;
+    std::function<void(const QByteArray&)> m_taken;
+    QByteArray m_data;
+    qint64 m_size = 0;
+};
+
 } // namespace
 
 DocumentHandOver::DocumentHandOver(QString folder, QObject* parent) : QObject(parent), m_folder(std::move(folder))
 {
     m_retry.setInterval(200);
     connect(&m_retry, &QTimer::timeout, this, &DocumentHandOver::DeliverWhenFree);
-    connect(&m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* peer = m_server.nextPendingConnection())
-            Receive(peer);
-    });
 }
 
 DocumentHandOver::~DocumentHandOver() = default;
@@ -100,10 +154,13 @@ DocumentHandOver::Start DocumentHandOver::Begin(const QStringList& paths, int wa
         }
         if (first) {
             // Nobody listens and no program holds the lock: a socket left behind goes.
-            QLocalServer::removeServer(SocketPath());
-            m_server.setSocketOptions(QLocalServer::UserAccessOption);
-            if (m_server.listen(SocketPath()))
+            ::unlink(QFile::encodeName(SocketPath()).constData());
+            m_server = LocalSocket::Listen(SocketPath());
+            if (m_server.IsValid()) {
+                m_accept = std::make_unique<QSocketNotifier>(m_server.Descriptor(), QSocketNotifier::Read);
+                connect(m_accept.get(), &QSocketNotifier::activated, this, &DocumentHandOver::Accept);
                 return Start::First;
+            }
             m_lock->unlock(); // later starts must not wait for a program that takes nothing
             return Start::Alone;
         }
@@ -118,51 +175,34 @@ DocumentHandOver::Delivery DocumentHandOver::HandOver(const QStringList& paths, 
 {
     if (!OwnEntry(SocketPath(), S_IFSOCK))
         return Delivery::Refused;
-    QLocalSocket socket;
-    socket.connectToServer(SocketPath());
-    if (!socket.waitForConnected(int(qMax<qint64>(100, deadline.remainingTime()))))
+    LocalSocket socket = LocalSocket::Connect(SocketPath(), QDeadlineTimer(qMax<qint64>(100, deadline.remainingTime())));
+    if (!socket.IsValid())
         return Delivery::Refused;
-    socket.write(Message(paths));
-    while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
-            return Delivery::NoAnswer;
-    }
-    // The running program answers once it holds the paths.
-    if (!socket.waitForReadyRead(int(deadline.remainingTime())))
+    if (!socket.WriteAll(Message(paths), deadline))
         return Delivery::NoAnswer;
-    return socket.read(1) == "1" ? Delivery::Taken : Delivery::NoAnswer;
+    // The running program answers once it holds the paths.
+    char answer = 0;
+    if (!socket.WaitForRead(deadline) || socket.Read(&answer, 1) != 1)
+        return Delivery::NoAnswer;
+    return answer == '1' ? Delivery::Taken : Delivery::NoAnswer;
 }
 
-void DocumentHandOver::Receive(QLocalSocket* peer)
+void DocumentHandOver::Accept()
 {
-    peer->setReadBufferSize(4 + kMaxMessage);
-    connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-    // A message not complete in time goes with its connection.
-    QTimer::singleShot(kMessageTimeoutMs, peer, [peer] { peer->abort(); });
-    connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
-        if (peer->bytesAvailable() < 4)
-            return;
-        const quint32 size = qFromBigEndian<quint32>(peer->peek(4).constData());
-        if (size > kMaxMessage) {
-            peer->abort();
-            return;
-        }
-        if (peer->bytesAvailable() < 4 + qint64(size))
-            return; // more to come: nothing is parsed before the message is whole
-        peer->read(4);
-        const QByteArray body = peer->read(size);
-        peer->write("1");
-        peer->flush();
-        peer->disconnectFromServer();
-        QStringList paths;
-        for (const QByteArray& p : body.split('\0')) {
-            if (!p.isEmpty() && p.size() < PATH_MAX && paths.size() < kMaxPaths)
-                paths.append(QString::fromUtf8(p));
-        }
-        if (paths.isEmpty() && m_raise)
-            m_raise();
-        Enqueue(paths);
-    });
+    for (LocalSocket peer = m_server.Accept(); peer.IsValid(); peer = m_server.Accept())
+        new Peer(std::move(peer), this, [this](const QByteArray& body) { Receive(body); });
+}
+
+void DocumentHandOver::Receive(const QByteArray& body)
+{
+    QStringList paths;
+    for (const QByteArray& p : body.split('\0')) {
+        if (!p.isEmpty() && p.size() < PATH_MAX && paths.size() < kMaxPaths)
+            paths.append(QString::fromUtf8(p));
+    }
+    if (paths.isEmpty() && m_raise)
+        m_raise();
+    Enqueue(paths);
 }
 
 void DocumentHandOver::SetReceivers(std::function<void(const QStringList&)> openPaths, std::function<void()> raise)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/LocalSocket.h"
+
 #include <QDeadlineTimer>
-#include <QLocalServer>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -9,7 +10,7 @@
 #include <memory>
 
 class QLockFile;
-class QLocalSocket;
+class QSocketNotifier;
 
 // Documents handed to the program: the paths on its own command line, and those of later
 // starts, which pass theirs to the running program over a local socket and exit. The socket
@@ -57,13 +58,15 @@ public:
 private:
     enum class Delivery { Taken, NoAnswer, Refused };
     Delivery HandOver(const QStringList& paths, QDeadlineTimer deadline);
-    void Receive(QLocalSocket* peer);
+    void Accept();
+    void Receive(const QByteArray& body);
     void DeliverWhenFree();
     static bool ProgramIsFree();
 
     QString m_folder;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer m_server;
+    LocalSocket m_server; // after the lock: the socket goes before the lock is released
+    std::unique_ptr<QSocketNotifier> m_accept;
     QStringList m_pending;
     QTimer m_retry;
     std::function<void(const QStringList&)> m_openPaths;

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 
 namespace {
 
@@ -33,10 +34,14 @@ const QPixmap* picture(QPixmap*& kept, const char* fileName)
     const QString path = lookFor(fileName);
     if (path.isEmpty())
         return nullptr;
-    QPixmap loaded;
-    if (!loaded.load(path))
+    // The suffix names the format: no image plugin is asked to guess from the contents
+    // (guessing loads every plugin there is).
+    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (image.isNull())
         return nullptr;
-    kept = new QPixmap(loaded);
+    kept = new QPixmap(QPixmap::fromImage(image));
     return kept;
 }
 

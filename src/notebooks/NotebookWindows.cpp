@@ -1,5 +1,7 @@
 #include "notebooks/NotebookWindows.h"
 
+#include "app/OneWindow.h"
+#include "texts/WindowTexts.h"
 #include "app/Guard.h"
 #include "app/TamsaBasic.h"
 #include "mainwindow/Controls.h"
@@ -413,14 +415,27 @@ void WFindNoteBooks::PBCancel_Action()
     hide();
 }
 
+namespace {
+OneWindow<WinRecents> g_organiser(TamsaBasic::Relabel);
+OneWindow<WFindNoteBooks> g_findNotebooks(TamsaBasic::Relabel);
+} // namespace
+
 WinRecents& winRecents()
 {
-    static WinRecents* w = new WinRecents;
-    return *w;
+    return g_organiser.Get();
+}
+
+WinRecents* winRecentsIfMade()
+{
+    return g_organiser.IfMade();
 }
 
 WFindNoteBooks& wFindNoteBooks()
 {
-    static WFindNoteBooks* w = new WFindNoteBooks;
-    return *w;
+    return g_findNotebooks.Get();
+}
+
+WFindNoteBooks* wFindNoteBooksIfMade()
+{
+    return g_findNotebooks.IfMade();
 }

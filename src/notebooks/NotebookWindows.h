@@ -91,4 +91,6 @@ private:
 };
 
 WinRecents& winRecents();
+WinRecents* winRecentsIfMade();
 WFindNoteBooks& wFindNoteBooks();
+WFindNoteBooks* wFindNoteBooksIfMade();

@@ -1,10 +1,10 @@
 #include "platform/CurlTransfer.h"
 
-#include <QLibrary>
+#include "platform/LoadedLibrary.h"
+
 #include <curl/curl.h>
 #include <memory>
 #include <optional>
-#include <type_traits>
 
 namespace {
 
@@ -23,13 +23,9 @@ const Curl* curl()
     static const std::optional<Curl> loaded = []() -> std::optional<Curl> {
         QLibrary lib(QStringLiteral("curl"), 4);
         Curl c;
-        const auto take = [&lib](auto& f, const char* name) {
-            f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(lib.resolve(name));
-            return f != nullptr;
-        };
-        if (!take(c.global_init, "curl_global_init") || !take(c.easy_init, "curl_easy_init")
-            || !take(c.easy_setopt, "curl_easy_setopt") || !take(c.easy_perform, "curl_easy_perform")
-            || !take(c.easy_cleanup, "curl_easy_cleanup"))
+        if (!ResolveAll(lib, Fn(c.global_init, "curl_global_init"), Fn(c.easy_init, "curl_easy_init"),
+                        Fn(c.easy_setopt, "curl_easy_setopt"), Fn(c.easy_perform, "curl_easy_perform"),
+                        Fn(c.easy_cleanup, "curl_easy_cleanup")))
             return std::nullopt;
         c.global_init(CURL_GLOBAL_DEFAULT);
         return c;

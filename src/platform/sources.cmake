@@ -6,11 +6,14 @@ target_sources(zeph_core PRIVATE
   platform/Bundle.h platform/Bundle.cpp
   platform/SpecialFolders.h platform/SpecialFolders.cpp
   platform/SystemInfo.h platform/SystemInfo.cpp
-  platform/Ticks.h platform/Ticks.cpp)
+  platform/NetworkInfo.h platform/NetworkInfo.cpp
+  platform/LocalSocket.h platform/LocalSocket.cpp
+  platform/Ticks.h platform/Ticks.cpp
+  platform/LoadedLibrary.h
+  platform/LibCrypto.h platform/LibCrypto.cpp)
 target_sources(zeph_gui PRIVATE
   platform/Modal.h platform/Modal.cpp
   platform/Launcher.h platform/Launcher.cpp
   platform/Sound.h platform/Sound.cpp
-  platform/NetworkInfo.h platform/NetworkInfo.cpp
   platform/OverlayWindow.h platform/OverlayWindow.cpp)
 target_sources(zeph_gui PRIVATE platform/CurlTransfer.h platform/CurlTransfer.cpp)

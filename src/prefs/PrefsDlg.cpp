@@ -1,5 +1,7 @@
 #include "prefs/PrefsDlg.h"
 
+#include "app/OneWindow.h"
+#include "texts/WindowTexts.h"
 #include "app/Guard.h"
 #include "app/Res.h"
 #include "app/TamsaBasic.h"
@@ -338,8 +340,32 @@ void RefillRecordsList()
             list->RemoveRow(row);
 }
 
+namespace {
+
+// Its texts, and its layout without the calibration unless the paper is scaled.
+void made(PrefsDlg& prefs)
+{
+    TamsaBasic::Relabel(prefs);
+    const QList<QWidget*> calibration{prefs.GBScaling, prefs.NEditA, prefs.RBInch, prefs.RBmm, prefs.Line1};
+    for (QWidget* c : calibration)
+        c->setVisible(TamsaBasic::PaperScaling);
+    if (!TamsaBasic::PaperScaling) {
+        prefs.PBOk->move(prefs.PBOk->x(), 155);
+        prefs.PBCancel->move(prefs.PBCancel->x(), prefs.PBOk->y());
+        prefs.resize(prefs.width(), prefs.PBOk->y() + prefs.PBOk->height() + 20);
+    }
+}
+
+OneWindow<PrefsDlg> g_prefs(made);
+
+} // namespace
+
 PrefsDlg& prefsDlg()
 {
-    static PrefsDlg* dlg = new PrefsDlg;
-    return *dlg;
+    return g_prefs.Get();
+}
+
+PrefsDlg* prefsDlgIfMade()
+{
+    return g_prefs.IfMade();
 }

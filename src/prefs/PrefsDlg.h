@@ -91,3 +91,4 @@ void RefillRecordsList();
 
 // The one preferences dialog, made hidden on first use.
 PrefsDlg& prefsDlg();
+PrefsDlg* prefsDlgIfMade();

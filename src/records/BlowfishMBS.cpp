@@ -1,5 +1,6 @@
 #include "records/BlowfishMBS.h"
 
+#include "platform/LibCrypto.h"
 #include "platform/MacRoman.h"
 
 #include <QtEndian>
@@ -14,7 +15,7 @@ void BlowfishMBS::SetKey(const QByteArray& keyBytes)
     if (keyBytes.isEmpty())
         return;
     const int n = int(qMin<qsizetype>(keyBytes.size(), kMaxKeyBytes));
-    BF_set_key(&m_key, n, reinterpret_cast<const uchar*>(keyBytes.constData()));
+    RequiredLibCrypto().bf_set_key(&m_key, n, reinterpret_cast<const uchar*>(keyBytes.constData()));
     m_keyed = true;
 }
 
@@ -41,14 +42,13 @@ namespace {
 template <bool encrypt>
 void cipherBlocks(const uchar* in, uchar* out, qsizetype n, const BF_KEY& key)
 {
+    const LibCrypto& lib = RequiredLibCrypto();
+    const auto round = encrypt ? lib.bf_encrypt : lib.bf_decrypt;
     BF_LONG d[2];
     for (qsizetype k = 0; k + 8 <= n; k += 8) {
         d[0] = qFromBigEndian<quint32>(in + k);
         d[1] = qFromBigEndian<quint32>(in + k + 4);
-        if constexpr (encrypt)
-            BF_encrypt(d, &key);
-        else
-            BF_decrypt(d, &key);
+        round(d, &key);
         qToBigEndian(quint32(d[0]), out + k);
         qToBigEndian(quint32(d[1]), out + k + 4);
     }

@@ -1,5 +1,7 @@
 #include "records/PswDlg.h"
 
+#include "app/OneWindow.h"
+#include "texts/WindowTexts.h"
 #include "app/Guard.h"
 #include "app/Res.h"
 #include "app/Shell.h"
@@ -527,8 +529,16 @@ void PswDlg::Refuse(QLineEdit* field, const QString& message, bool beep)
     field->setFocus(Qt::OtherFocusReason);
 }
 
+namespace {
+OneWindow<PswDlg> g_psw(TamsaBasic::Relabel);
+} // namespace
+
 PswDlg& pswDlg()
 {
-    static PswDlg* dlg = new PswDlg;
-    return *dlg;
+    return g_psw.Get();
+}
+
+PswDlg* pswDlgIfMade()
+{
+    return g_psw.IfMade();
 }

@@ -109,3 +109,4 @@ private:
 
 // The one password dialog, made on first use.
 PswDlg& pswDlg();
+PswDlg* pswDlgIfMade();

@@ -197,45 +197,70 @@ std::shared_ptr<const SubjectOrder::Weights> weightsFor(const QCollator& collato
 
 } // namespace
 
-SubjectOrder::SubjectOrder(const QCollator& collator) : m_collator(collator), m_weights(weightsFor(collator)) {}
+SubjectOrder::SubjectOrder(const QCollator& collator, qsizetype keyedFrom)
+    : m_collator(collator), m_keyedFrom(keyedFrom)
+{
+}
 
 SubjectOrder::~SubjectOrder() = default;
 
 void SubjectOrder::Reserve(qsizetype n)
 {
     ReservePrefaulted(m_items, size_t(n));
-    ReservePrefaulted(m_keys, size_t(n) * 16);
 }
 
 void SubjectOrder::AddBytes(QByteArrayView macRoman)
 {
-    const Table& w = m_weights->byte;
-    const size_t start = m_keys.size();
-    for (char c : macRoman) {
-        const unsigned char x = w[static_cast<unsigned char>(c)];
-        m_keys.push_back(x);
-        if (x == kOut)
-            break;
-    }
-    if (m_keys.size() == start || m_keys.back() != kOut)
-        m_keys.push_back(kEnd);
-    m_items.push_back({macRoman, -1, quint32(start), quint32(m_keys.size() - start)});
+    m_items.push_back({macRoman, -1, 0, 0});
 }
 
 void SubjectOrder::AddText(const QString& text)
 {
-    const Table& w = m_weights->byte;
-    const size_t start = m_keys.size();
-    for (QChar c : text) {
-        const unsigned char x = MacRoman::canEncode(c) ? w[static_cast<unsigned char>(MacRoman::fromUnicode(c.unicode()))] : kOut;
-        m_keys.push_back(x);
-        if (x == kOut)
-            break;
-    }
-    if (m_keys.size() == start || m_keys.back() != kOut)
-        m_keys.push_back(kEnd);
-    m_items.push_back({QByteArrayView(), qint32(m_texts.size()), quint32(start), quint32(m_keys.size() - start)});
+    m_items.push_back({QByteArrayView(), qint32(m_texts.size()), 0, 0});
     m_texts.append(text);
+}
+
+void SubjectOrder::MakeKeys()
+{
+    const Table& w = weightsFor(m_collator)->byte;
+    m_keys.clear();
+    ReservePrefaulted(m_keys, m_items.size() * 16 + 8);
+    for (Item& item : m_items) {
+        const size_t start = m_keys.size();
+        if (item.text < 0) {
+            for (char c : item.bytes) {
+                const unsigned char x = w[static_cast<unsigned char>(c)];
+                m_keys.push_back(x);
+                if (x == kOut)
+                    break;
+            }
+        } else {
+            for (QChar c : std::as_const(m_texts[item.text])) {
+                const unsigned char x =
+                    MacRoman::canEncode(c) ? w[static_cast<unsigned char>(MacRoman::fromUnicode(c.unicode()))] : kOut;
+                m_keys.push_back(x);
+                if (x == kOut)
+                    break;
+            }
+        }
+        if (m_keys.size() == start || m_keys.back() != kOut)
+            m_keys.push_back(kEnd);
+        item.key = quint32(start);
+        item.keySize = quint32(m_keys.size() - start);
+    }
+}
+
+std::vector<qint32> SubjectOrder::SortedByCollator() const
+{
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(m_items.size());
+    for (const Item& item : m_items)
+        keys.push_back(m_collator.sortKey(Text(item)));
+    std::vector<qint32> order(m_items.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](qint32 a, qint32 b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    return order;
 }
 
 QString SubjectOrder::Text(const Item& item) const
@@ -302,6 +327,14 @@ int SubjectOrder::CompareKeys(const Item& a, const Item& b, qsizetype from) cons
 
 std::vector<qint32> SubjectOrder::Sorted()
 {
+    if (m_items.size() < 2) {
+        std::vector<qint32> order(m_items.size());
+        std::iota(order.begin(), order.end(), 0);
+        return order;
+    }
+    if (qsizetype(m_items.size()) < m_keyedFrom)
+        return SortedByCollator();
+    MakeKeys();
     m_keys.resize(m_keys.size() + 8, kEnd); // whole words can be read past the last key
     // The first 16 bytes of each key beside its position: most comparisons end there.
     struct Entry {

@@ -13,7 +13,11 @@
 // cannot: equal keys, or a character the keys leave out.
 class SubjectOrder {
 public:
-    explicit SubjectOrder(const QCollator& collator = QCollator());
+    // Below this many subjects the collator alone is quicker than making a language's weights.
+    static constexpr qsizetype kKeyedFrom = 512;
+
+    // keyedFrom: the fewest subjects sorted by keys.
+    explicit SubjectOrder(const QCollator& collator = QCollator(), qsizetype keyedFrom = kKeyedFrom);
     ~SubjectOrder();
 
     void Reserve(qsizetype n);
@@ -41,9 +45,11 @@ private:
     // from, are alike.
     int CompareKeys(const Item& a, const Item& b, qsizetype from) const;
     QString Text(const Item& item) const;
+    void MakeKeys();
+    std::vector<qint32> SortedByCollator() const;
 
     QCollator m_collator;
-    std::shared_ptr<const Weights> m_weights;
+    qsizetype m_keyedFrom;
     std::vector<Item> m_items;
     QList<QString> m_texts;
     std::vector<unsigned char> m_keys;

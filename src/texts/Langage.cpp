@@ -17,6 +17,7 @@
 #include "texts/TamsaNotesTexts.h"
 #include "texts/TextTables.h"
 #include "texts/UiTexts.h"
+#include "texts/WindowTexts.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -39,7 +40,6 @@ void SetMakerTexts()
     HelpFileName = QStringLiteral("MacHelp");
     URLHelpFileName = site + QStringLiteral("/Contents/") + WebFolder + QStringLiteral("/MacHelp");
     ZephoSiteURL = site + QStringLiteral("/index.html");
-    aboutDlg().STmailName->setText(QString::fromUtf16(Maker::ContactName));
     STCopyrightText = QString::fromUtf16(Maker::Copyright);
 }
 
@@ -82,10 +82,7 @@ void SetShellTexts(qint32 lang)
             {MenuText("MenuShowHideTools"), u"Reset scrolling", u"Annuler le défilement"},
         },
         shown);
-    // The About box's line keeps its own German text in any other language.
-    SetCaptions({{LabelText(aboutDlg().STemailTo), u"Suggestions and comments, write to:",
-                  u"Suggestions et remarques, écrivez à:"}},
-                lang);
+    RelabelMadeShellWindows();
     SetMenuCaption(QStringLiteral("AideApropos"), AboutDlgTitle + QStringLiteral("Zephlorium..."));
     const QString helpName = QStringLiteral("Zephlorium") + (shown == 1 ? QStringLiteral("French.pdf")
                                                                          : QStringLiteral("English.pdf"));
@@ -141,18 +138,13 @@ void SetLangage()
     YesPressed = 6;
     NoPressed = 7;
 
-    PrefsDlg& prefs = prefsDlg();
-    prefs.PBOk->setText(StrOk);
-    prefs.PBCancel->setText(StrCancel);
-    prefs.CBShowDrawer->setText(StrCBShowDrawer);
-
     TEditFieldModule::SetLangageTEditFIeld();
     ModMenuRecents::SetLangageRecent();
     Outils::SetToolsLangage();
     TListBoxModule::SetLangageTListBoxModule();
     TamsaNotes::SetLangageNotes();
     CryptModule::SetCryptableLangage();
-    pswDlg().SetPswLangage();
+    RelabelMadeWindows();
     findDlg().SetLangageFindDlg();
 
     RelabelPlaceholders();

@@ -16,6 +16,7 @@
 #include "texts/TamsaNotesTexts.h"
 #include "texts/TextTables.h"
 #include "texts/UiTexts.h"
+#include "texts/WindowTexts.h"
 #include "update/TSUUpdater.h"
 #include "update/UpdateDlg.h"
 #include "update/WLoadUpdate.h"
@@ -55,9 +56,6 @@ void SetLangageNotes()
             {MenuText("FindMenu"), u"Find", u"Rechercher"},
             {MenuText("MenuChangePsw"), u"Change password", u"Changer le mot de passe"},
             {MenuText("MenuFindNotebook"), u"Search for notebooks", u"Chercher les blocs-notes"},
-            {Caption(wFindNoteBooks().PBSelect), u"Select a folder", u"Sélectionnez un répertoire"},
-            {Caption(prefsDlg().PBOrgRecentsFiles), u"Notebooks organisation", u"Organisation des blocs-notes"},
-            {Caption(winRecents().PBNoDefaultRecent), u"No notebook at start", u"Pas de bloc-note au démarrage"},
             {HelpTag(w.STFileName), u"Note file name", u"Nom de la note"},
             {HelpTag(w.STDateC), u"Topic creation date", u"Date de création du sujet"},
             {HelpTag(w.STDateM), u"Topic modification date", u"Date de modification du sujet"},
@@ -66,12 +64,9 @@ void SetLangageNotes()
             {HelpTag(drawer().PBAdd), u"Add an application short-cut in this drawer",
              u"Ajoute un racourci d'application dans ce tiroir"},
             {HelpTag(drawer().STApp), u"Drawer for applications short-cut", u"Tiroir pour les racourcis d'applications"},
-            {HelpTag(pswDlg().PBShowHide), u"Show/hide your typed password",
-             u"Montre/cache le mot de passe que vous tapez"},
-            {HelpTag(pswDlg().PBOther), u"Allows to select another file", u"Permet de choisir un autre fichier"},
-            {HelpTag(pswDlg().BBStop), u"Quit application", u"Quitter l'application"},
         },
         CaptionLangage(NotesTexts(), lang));
+    TamsaBasic::RelabelMadeNotesWindows();
     SetMenuCaption(QStringLiteral("MenuLockUnlock"), w.SaisieLocked ? StrUnLocked : StrLocked);
     SetMenuCaption(QStringLiteral("MenuPublicPrivate"), w.CryptageActif ? StrPublic : StrPrivate);
 
@@ -81,9 +76,6 @@ void SetLangageNotes()
         modal().ShowModal(&wRecents());
     }
     w.SubjectTitle->setToolTip(StrNewSubjectHelpTag);
-    winRecents().setWindowTitle(prefsDlg().PBOrgRecentsFiles->text());
-    winRecents().PBOk->setText(TamsaBasic::StrOk);
-    winRecents().PBCancel->setText(TamsaBasic::StrCancel);
     DefaultCollection_Name = StrDefault_Collection_Name;
     if (CollectIon_Name.isEmpty() || CollectIon_Name == u"Collection_No_Title"
         || CollectIon_Name == u"Collection_Sans_Titre")
@@ -150,10 +142,9 @@ void SetLangageSparkle()
                  {WindowTitle(&load), u"Downloading", u"Téléchargement", u"Herunterladen"}},
                 lang);
     SetTexts(SparkleTexts(), lang);
-    SetCaptions({{MenuText("MenuCheckUpdate"), u"Check for update", u"Vérifier les mises à jour", u"Nach Updates suchen"},
-                 {Caption(prefsDlg().CBUpdAtStart), u"Check for updates at start",
-                  u"Vérifier les mises à jour au démarrage", u"Nach Updates beim Start"}},
+    SetCaptions({{MenuText("MenuCheckUpdate"), u"Check for update", u"Vérifier les mises à jour", u"Nach Updates suchen"}},
                 lang);
+    TamsaBasic::RelabelMadeUpdateWindows();
     UpdateDlg& check = updateDlg();
     SetCaptions({{WindowTitle(&check), u"Checking update", u"Vérification des mises à jour", u"Update-Prüfung aus"},
                  {Caption(check.PBOk), u"Ok", u"Ok", u"Ok"},

@@ -1,2 +1,2 @@
 target_sources(zeph_gui PRIVATE texts/Langage.h texts/Langage.cpp texts/TextRoutines.cpp
-  texts/UiTexts.h texts/UiTexts.cpp)
+  texts/UiTexts.h texts/UiTexts.cpp texts/WindowTexts.h texts/WindowTexts.cpp)

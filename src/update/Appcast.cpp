@@ -1,9 +1,9 @@
 #include "update/Appcast.h"
 
+#include "platform/LibCrypto.h"
 #include "update/UpdateGlobals.h"
 
 #include <QXmlStreamReader>
-#include <openssl/evp.h>
 #include <memory>
 
 namespace Appcast {
@@ -63,15 +63,18 @@ bool VerifySignature(const QByteArray& feed, const QByteArray& signatureText, co
     const auto sig = QByteArray::fromBase64Encoding(signatureText.trimmed(), QByteArray::AbortOnBase64DecodingErrors);
     if (!sig || sig.decoded.size() != 64)
         return false;
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
-        EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
-                                    reinterpret_cast<const unsigned char*>(publicKey.constData()), 32),
-        &EVP_PKEY_free);
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    if (!key || !ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1)
+    const LibCrypto* lib = libCrypto();
+    if (!lib)
         return false;
-    return EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(sig.decoded.constData()), 64,
-                            reinterpret_cast<const unsigned char*>(feed.constData()), size_t(feed.size()))
+    std::unique_ptr<EVP_PKEY, decltype(lib->pkey_free)> key(
+        lib->pkey_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
+                                         reinterpret_cast<const unsigned char*>(publicKey.constData()), 32),
+        lib->pkey_free);
+    std::unique_ptr<EVP_MD_CTX, decltype(lib->md_ctx_free)> ctx(lib->md_ctx_new(), lib->md_ctx_free);
+    if (!key || !ctx || lib->digest_verify_init(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1)
+        return false;
+    return lib->digest_verify(ctx.get(), reinterpret_cast<const unsigned char*>(sig.decoded.constData()), 64,
+                                 reinterpret_cast<const unsigned char*>(feed.constData()), size_t(feed.size()))
         == 1;
 }
 

@@ -1,21 +1,20 @@
 #include "app/DocumentHandOver.h"
+#include "platform/LocalSocket.h"
+#include "support/StaleSocket.h"
 
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 #include <climits>
-#include <cstring>
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
 #include <pwd.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -28,6 +27,29 @@ DocumentHandOver::Start StartOn(const QString& folder, const QStringList& paths,
         QCoreApplication::processEvents();
     return done.get();
 }
+
+// A peer of the running program that writes what it is given, on a thread of its own, as a
+// large message fills the socket's buffer while this thread serves the program.
+struct RawPeer {
+    LocalSocket socket;
+    std::future<bool> written;
+
+    explicit RawPeer(const QString& path) : socket(LocalSocket::Connect(path, QDeadlineTimer(2000)))
+    {
+        EXPECT_TRUE(socket.IsValid());
+    }
+
+    void Write(const QByteArray& bytes)
+    {
+        written = std::async(std::launch::async, [this, bytes] { return socket.WriteAll(bytes, QDeadlineTimer(10000)); });
+    }
+    // The program has closed this connection.
+    bool Dropped()
+    {
+        char c = 0;
+        return socket.Read(&c, 1) < 0;
+    }
+};
 
 // The running program listens in a private temporary folder.
 struct HandOverFixture : testing::Test {
@@ -45,13 +67,10 @@ struct HandOverFixture : testing::Test {
     DocumentHandOver::Start LaterStart(const QStringList& paths) { return StartOn(dir.path(), paths); }
 
     // A peer that sends raw bytes; it stays connected until the program drops it.
-    std::unique_ptr<QLocalSocket> Send(const QByteArray& bytes)
+    std::unique_ptr<RawPeer> Send(const QByteArray& bytes)
     {
-        auto peer = std::make_unique<QLocalSocket>();
-        peer->connectToServer(running.SocketPath());
-        EXPECT_TRUE(peer->waitForConnected(2000));
-        peer->write(bytes);
-        peer->flush();
+        auto peer = std::make_unique<RawPeer>(running.SocketPath());
+        peer->Write(bytes);
         return peer;
     }
 };
@@ -111,14 +130,7 @@ TEST_F(HandOverFixture, BusyProgramKeepsItsPlace)
 TEST(HandOver, SocketLeftByAProgramThatEndedIsReplaced)
 {
     QTemporaryDir dir;
-    // A socket nobody listens on, as a program that ended leaves it.
-    const QString path = DocumentHandOver(dir.path()).SocketPath();
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::strncpy(addr.sun_path, QFile::encodeName(path).constData(), sizeof addr.sun_path - 1);
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-    ::close(fd);
+    ASSERT_TRUE(leaveStaleSocket(DocumentHandOver(dir.path()).SocketPath()));
 
     DocumentHandOver first(dir.path());
     EXPECT_EQ(first.Begin({}), DocumentHandOver::Start::First);
@@ -178,13 +190,13 @@ TEST_F(HandOverFixture, MessagesPastTheirBoundsAreDropped)
 {
     // Declared larger than a message may be: dropped before it is read.
     auto big = Send(rawMessage(QByteArray(64, 'x'), DocumentHandOver::kMaxMessage + 1));
-    QTRY_VERIFY(big->state() == QLocalSocket::UnconnectedState);
+    QTRY_VERIFY(big->Dropped());
 
     // Half sent, then silence: dropped once its time is out.
     auto half = Send(rawMessage("/x/Half.bef", 100));
     QTest::qWait(500);
-    EXPECT_EQ(half->state(), QLocalSocket::ConnectedState);
-    QTRY_VERIFY_WITH_TIMEOUT(half->state() == QLocalSocket::UnconnectedState, DocumentHandOver::kMessageTimeoutMs + 3000);
+    EXPECT_FALSE(half->Dropped());
+    QTRY_VERIFY_WITH_TIMEOUT(half->Dropped(), DocumentHandOver::kMessageTimeoutMs + 3000);
     EXPECT_TRUE(handed.isEmpty());
     EXPECT_EQ(raised, 0);
 
@@ -197,6 +209,96 @@ TEST_F(HandOverFixture, MessagesPastTheirBoundsAreDropped)
     ASSERT_EQ(handed[0].size(), DocumentHandOver::kMaxPaths);
     EXPECT_EQ(handed[0][0], "/x/Good.bef");
     EXPECT_EQ(handed[0][1], "/m/0.bef");
+}
+
+// However a whole message arrives, it is taken as one; bytes past its end are not read.
+TEST_F(HandOverFixture, AMessageIsTakenWholeHoweverItArrives)
+{
+    const QByteArray message = DocumentHandOver::Message({QStringLiteral("/x/Pieces.bef"), QStringLiteral("/x/Two.bef")});
+    QByteArray largest = QByteArray("/x/Large.bef") + QByteArray(DocumentHandOver::kMaxMessage - 12, '\0');
+    struct Case {
+        const char* name;
+        QList<QByteArray> pieces;
+        QStringList paths;
+    };
+    const Case cases[] = {
+        {"byte count and body in pieces",
+         {message.left(1), message.mid(1, 2), message.mid(3, 5), message.mid(8)},
+         {QStringLiteral("/x/Pieces.bef"), QStringLiteral("/x/Two.bef")}},
+        {"more bytes than declared",
+         {rawMessage(QByteArray("/x/Declared.bef\0", 16), 16) + QByteArray("/x/Past.bef\0", 12)},
+         {QStringLiteral("/x/Declared.bef")}},
+        {"the largest message", {rawMessage(largest, quint32(largest.size()))}, {QStringLiteral("/x/Large.bef")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        handed.clear();
+        RawPeer peer(running.SocketPath());
+        for (const QByteArray& piece : c.pieces) {
+            peer.Write(piece);
+            while (peer.written.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+                QCoreApplication::processEvents();
+            ASSERT_TRUE(peer.written.get());
+            QTest::qWait(30);
+        }
+        QTRY_COMPARE(handed.size(), 1);
+        EXPECT_EQ(handed[0], c.paths);
+        // The program answered and closed the connection.
+        char answer = 0;
+        ASSERT_TRUE(peer.socket.WaitForRead(QDeadlineTimer(2000)));
+        EXPECT_EQ(peer.socket.Read(&answer, 1), 1);
+        EXPECT_EQ(answer, '1');
+        QTRY_VERIFY(peer.Dropped());
+    }
+}
+
+// A peer that connects and stays silent, or leaves within its message, holds up no later start
+// and hands nothing over; the silent one is dropped once its time is out.
+TEST_F(HandOverFixture, SilentOrLeavingPeersHoldNothingUp)
+{
+    RawPeer silent(running.SocketPath());
+    {
+        RawPeer leaving(running.SocketPath());
+        leaving.Write(rawMessage("/x/Gone", 100));
+        ASSERT_TRUE(leaving.written.get());
+    }
+    EXPECT_EQ(LaterStart({QStringLiteral("/x/Later.bef")}), DocumentHandOver::Start::HandedOver);
+    QTRY_COMPARE(handed, QList<QStringList>{QStringList{QStringLiteral("/x/Later.bef")}});
+    EXPECT_FALSE(silent.Dropped());
+    QTRY_VERIFY_WITH_TIMEOUT(silent.Dropped(), DocumentHandOver::kMessageTimeoutMs + 3000);
+    EXPECT_EQ(handed.size(), 1);
+    EXPECT_EQ(raised, 0);
+}
+
+TEST(HandOver, TheSocketGoesWithTheRunningProgram)
+{
+    QTemporaryDir dir;
+    QString socket;
+    {
+        DocumentHandOver first(dir.path());
+        ASSERT_EQ(first.Begin({}), DocumentHandOver::Start::First);
+        socket = first.SocketPath();
+        EXPECT_TRUE(QFileInfo::exists(socket));
+    }
+    EXPECT_FALSE(QFileInfo::exists(socket));
+    EXPECT_EQ(DocumentHandOver(dir.path()).Begin({}), DocumentHandOver::Start::First);
+}
+
+// A private folder whose socket path a socket address cannot hold: every start runs alone,
+// none waits for the others.
+TEST(HandOver, AFolderTooDeepForASocketRunsEveryStartAlone)
+{
+    QTemporaryDir dir;
+    const QString deep = dir.filePath(QString(120, u'd'));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    ASSERT_EQ(::chmod(QFile::encodeName(deep).constData(), 0700), 0);
+    DocumentHandOver first(deep);
+    EXPECT_EQ(first.Begin({}), DocumentHandOver::Start::Alone);
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_EQ(DocumentHandOver(deep).Begin({QStringLiteral("/a.bef")}), DocumentHandOver::Start::Alone);
+    EXPECT_LT(waited.elapsed(), 5000);
+    EXPECT_FALSE(QFileInfo::exists(first.SocketPath()));
 }
 
 TEST(HandOver, ArgumentsBecomeAbsolutePaths)

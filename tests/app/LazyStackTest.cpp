@@ -1,10 +1,12 @@
-// The program starts without the multimedia and transfer libraries; each is loaded when
-// first used.
+// The program starts without the multimedia, transfer and cipher libraries; each is loaded
+// when first used. Qt's network library is never loaded.
 #include "app/AboutDlg.h"
 #include "app/App.h"
+#include "links/DrawerWindow.h"
 #include "mainwindow/MW.h"
 #include "platform/CurlTransfer.h"
 #include "platform/Sound.h"
+#include "records/BlowfishMBS.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/Recorders.h"
 #include "support/ScriptedModal.h"
@@ -24,6 +26,8 @@ bool Mapped(const char* name)
 
 const char* const kMultimedia = "libQt6Multimedia.so";
 const char* const kCurl = "libcurl.so";
+const char* const kCrypto = "libcrypto.so";
+const char* const kQtNetwork = "libQt6Network.so";
 
 } // namespace
 
@@ -61,11 +65,20 @@ TEST(BeforeOpen, TheMainWindowShowsBeforeThePageSetupAndTheNetworkIdentity)
     EXPECT_GT(app().VirtualPaperHeightInit_InPixels, 0);
 }
 
+// Laying the window out before the preferences are read does not show the drawer for a moment.
+TEST(BeforeOpen, TheDrawerWaitsForThePreferences)
+{
+    EXPECT_FALSE(drawer().isVisible());
+    EXPECT_FALSE(drawer().testAttribute(Qt::WA_WState_Created));
+}
+
 // The open event has run (the test main runs it before this suite).
-TEST(LazyStack, TheStartLoadsNeitherSoundsNorTransfers)
+TEST(LazyStack, TheStartLoadsNeitherSoundsNorTransfersNorTheCipher)
 {
     EXPECT_FALSE(Mapped(kMultimedia));
     EXPECT_FALSE(Mapped(kCurl));
+    EXPECT_FALSE(Mapped(kCrypto));
+    EXPECT_FALSE(Mapped(kQtNetwork));
 }
 
 TEST(LazyStack, TheFirstSoundLoadsThePlayers)
@@ -89,4 +102,12 @@ TEST(LazyStack, TheFirstTransferLoadsTheTransferLibrary)
     EXPECT_EQ(FetchAll(server.Url("/feed"), 1024, body, 5), 0);
     EXPECT_EQ(body, "feed");
     EXPECT_TRUE(Mapped(kCurl));
+}
+
+TEST(LazyStack, TheFirstKeyLoadsTheCipher)
+{
+    ASSERT_FALSE(Mapped(kCrypto));
+    BlowfishMBS cipher;
+    cipher.SetKey(QStringLiteral("a key"));
+    EXPECT_TRUE(Mapped(kCrypto));
 }

@@ -23,21 +23,22 @@ std::vector<qint32> collatorOrder(const QCollator& collator, const QStringList& 
     return order;
 }
 
-// The subjects as a notebook holds them: Mac Roman bytes.
-std::vector<qint32> byBytes(const QCollator& collator, const QStringList& subjects)
+// The subjects as a notebook holds them: Mac Roman bytes. By keys however few they are,
+// unless keyedFrom says otherwise.
+std::vector<qint32> byBytes(const QCollator& collator, const QStringList& subjects, qsizetype keyedFrom = 0)
 {
     std::vector<QByteArray> bytes;
     for (const QString& s : subjects)
         bytes.push_back(MacRoman::encode(s));
-    SubjectOrder order(collator);
+    SubjectOrder order(collator, keyedFrom);
     for (const QByteArray& b : bytes)
         order.AddBytes(b);
     return order.Sorted();
 }
 
-std::vector<qint32> byText(const QCollator& collator, const QStringList& subjects)
+std::vector<qint32> byText(const QCollator& collator, const QStringList& subjects, qsizetype keyedFrom = 0)
 {
-    SubjectOrder order(collator);
+    SubjectOrder order(collator, keyedFrom);
     for (const QString& s : subjects)
         order.AddText(s);
     return order.Sorted();
@@ -85,6 +86,9 @@ TEST(SubjectOrder, HardCasesSortAsTheCollatorDoes)
             EXPECT_EQ(inOrder(subjects, byBytes(collator, subjects)), inOrder(subjects, expected)) << name;
             EXPECT_EQ(byBytes(collator, subjects), expected) << name << ": equal subjects in their order";
             EXPECT_EQ(byText(collator, subjects), expected) << name;
+            // So few subjects are left to the collator alone.
+            EXPECT_EQ(byBytes(collator, subjects, SubjectOrder::kKeyedFrom), expected) << name;
+            EXPECT_EQ(byText(collator, subjects, SubjectOrder::kKeyedFrom), expected) << name;
         }
     }
 }

@@ -1,2 +1,3 @@
 zeph_add_test(test_platform_core CORE
-  platform/BinaryStreamTest.cpp platform/MacRomanTest.cpp platform/FolderItemTest.cpp)
+  platform/BinaryStreamTest.cpp platform/MacRomanTest.cpp platform/FolderItemTest.cpp
+  platform/LocalSocketTest.cpp platform/NetworkInfoTest.cpp)

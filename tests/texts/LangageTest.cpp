@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -436,4 +437,35 @@ TEST(Langage, RecentsFollowTheLanguage)
     switchTo(0);
     EXPECT_TRUE(reshown);
     EXPECT_FALSE(wRecents().isVisible());
+}
+
+// Dialogs the start does not show are made when first used, in the language of that moment.
+TEST(Langage, DialogsMadeLaterTakeTheLanguageOfTheirMaking)
+{
+    RunOpenEvent();
+    EXPECT_EQ(prefsDlgIfMade(), nullptr);
+    EXPECT_EQ(pswDlgIfMade(), nullptr);
+    EXPECT_EQ(winRecentsIfMade(), nullptr);
+    EXPECT_EQ(wFindNoteBooksIfMade(), nullptr);
+    switchTo(1);
+    const std::pair<QString, const char*> texts[] = {
+        {prefsDlg().PBOrgRecentsFiles->text(), "Organisation des blocs-notes"},
+        {prefsDlg().CBUpdAtStart->text(), "Vérifier les mises à jour au démarrage"},
+        {prefsDlg().PBCancel->text(), "Annuler"},
+        {winRecents().windowTitle(), "Organisation des blocs-notes"},
+        {winRecents().PBNoDefaultRecent->text(), "Pas de bloc-note au démarrage"},
+        {wFindNoteBooks().PBSelect->text(), "Sélectionnez un répertoire"},
+        {pswDlg().PBOther->toolTip(), "Permet de choisir un autre fichier"},
+        {aboutDlg().STemailTo->text(), "Suggestions et remarques, écrivez à:"},
+    };
+    for (const auto& [shown, expected] : texts)
+        EXPECT_EQ(shown, QString::fromUtf8(expected));
+    // Made, they follow the next change.
+    switchTo(0);
+    EXPECT_EQ(prefsDlg().PBOrgRecentsFiles->text(), "Notebooks organisation");
+    EXPECT_EQ(winRecents().windowTitle(), "Notebooks organisation");
+    EXPECT_EQ(pswDlg().PBOther->toolTip(), "Allows to select another file");
+    // Without its calibration.
+    EXPECT_FALSE(prefsDlg().GBScaling->isVisibleTo(&prefsDlg()));
+    EXPECT_EQ(prefsDlg().height(), prefsDlg().PBOk->y() + prefsDlg().PBOk->height() + 20);
 }
