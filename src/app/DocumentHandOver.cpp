@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
@@ -139,11 +138,10 @@ DocumentHandOver::Start DocumentHandOver::Begin(const QStringList& paths, int wa
 {
     if (m_folder.isEmpty() || !OwnEntry(m_folder, S_IFDIR))
         return Start::Alone;
-    m_lock = std::make_unique<QLockFile>(m_folder + UserName("lock"));
-    m_lock->setStaleLockTime(0); // stale only when its program is gone
+    m_lock = std::make_unique<FileLock>(m_folder + UserName("lock"));
     const QDeadlineTimer deadline(waitMs);
     for (;;) {
-        const bool first = m_lock->tryLock(0);
+        const bool first = m_lock->TryLock();
         switch (HandOver(paths, first ? QDeadlineTimer(0) : deadline)) {
         case Delivery::Taken:
             return Start::HandedOver;
@@ -161,7 +159,7 @@ DocumentHandOver::Start DocumentHandOver::Begin(const QStringList& paths, int wa
                 connect(m_accept.get(), &QSocketNotifier::activated, this, &DocumentHandOver::Accept);
                 return Start::First;
             }
-            m_lock->unlock(); // later starts must not wait for a program that takes nothing
+            m_lock->Unlock(); // later starts must not wait for a program that takes nothing
             return Start::Alone;
         }
         // The running program is still starting, or went just now.

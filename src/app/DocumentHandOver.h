@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileLock.h"
 #include "platform/LocalSocket.h"
 
 #include <QDeadlineTimer>
@@ -9,7 +10,6 @@
 #include <functional>
 #include <memory>
 
-class QLockFile;
 class QSocketNotifier;
 
 // Documents handed to the program: the paths on its own command line, and those of later
@@ -64,7 +64,7 @@ private:
     static bool ProgramIsFree();
 
     QString m_folder;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<FileLock> m_lock;
     LocalSocket m_server; // after the lock: the socket goes before the lock is released
     std::unique_ptr<QSocketNotifier> m_accept;
     QStringList m_pending;

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace {
 
@@ -10,9 +9,7 @@ namespace {
 QString longTimeText(const QTime& t)
 {
     static const QString format = [] {
-        QString f = QLocale::system().timeFormat(QLocale::LongFormat);
-        f.remove(QRegularExpression(QStringLiteral("\\s*t+")));
-        return f.trimmed();
+        return Utilites_100::TimeFormatWithoutZone(QLocale::system().timeFormat(QLocale::LongFormat)).trimmed();
     }();
     return QLocale::system().toString(t, format);
 }
@@ -31,6 +28,26 @@ QString GetDateAndTime(const QString& format)
     if (f == u"SHORT")
         return loc.toString(now.date(), QLocale::ShortFormat) + u' ' + longTimeText(now.time());
     return QString();
+}
+
+QString TimeFormatWithoutZone(const QString& format)
+{
+    QString out;
+    qsizetype at = 0;
+    while (at < format.size()) {
+        qsizetype next = at;
+        while (next < format.size() && format[next].isSpace())
+            ++next;
+        if (next < format.size() && format[next] == u't') {
+            while (next < format.size() && format[next] == u't')
+                ++next;
+        } else {
+            out += QStringView(format).mid(at, qMin(next + 1, format.size()) - at);
+            ++next;
+        }
+        at = next;
+    }
+    return out;
 }
 
 QString GetOSSeparator()

@@ -8,6 +8,7 @@ target_sources(zeph_core PRIVATE
   platform/SystemInfo.h platform/SystemInfo.cpp
   platform/NetworkInfo.h platform/NetworkInfo.cpp
   platform/LocalSocket.h platform/LocalSocket.cpp
+  platform/FileLock.h platform/FileLock.cpp
   platform/Ticks.h platform/Ticks.cpp
   platform/LoadedLibrary.h
   platform/LibCrypto.h platform/LibCrypto.cpp)

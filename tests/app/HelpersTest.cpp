@@ -35,6 +35,17 @@ TEST(Helpers, FlagWords)
     }
 }
 
+TEST(Helpers, TimeFormatWithoutZone)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"h:mm:ss AP t", "h:mm:ss AP"}, {"HH:mm:ss t", "HH:mm:ss"}, {"HH:mm:ss tttt", "HH:mm:ss"},
+        {"t HH:mm:ss", " HH:mm:ss"},    {"HH:mm:ss", "HH:mm:ss"},   {"HH:mm:ss\tt", "HH:mm:ss"}, {"HH 'h' mm", "HH 'h' mm"},
+        {"", ""},                       {"  ", "  "},
+    };
+    for (const auto& [format, expected] : cases)
+        EXPECT_EQ(Utilites_100::TimeFormatWithoutZone(QString::fromUtf8(format)), QString::fromUtf8(expected)) << format;
+}
+
 TEST(Helpers, DateAndTimeForms)
 {
     // The whole text: the date, one blank, the time with its seconds, and no time zone after it.

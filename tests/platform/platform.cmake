@@ -1,3 +1,3 @@
 zeph_add_test(test_platform_core CORE
   platform/BinaryStreamTest.cpp platform/MacRomanTest.cpp platform/FolderItemTest.cpp
-  platform/LocalSocketTest.cpp platform/NetworkInfoTest.cpp)
+  platform/LocalSocketTest.cpp platform/NetworkInfoTest.cpp platform/FileLockTest.cpp)
