@@ -7,6 +7,7 @@
 #include "editor/TEditField.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
+#include "platform/BinaryStream.h"
 #include "platform/Errors.h"
 #include "platform/Modal.h"
 #include "records/SubjectOrder.h"
@@ -142,11 +143,9 @@ public:
     {
         beginResetModel();
         Forget();
-        m_rows.resize(order.size());
-        for (size_t i = 0; i < order.size(); ++i) {
-            m_rows[i].tag = order[i];
-            m_rows[i].subject = records[order[i]].Subject;
-        }
+        ReservePrefaulted(m_rows, order.size());
+        for (qint32 tag : order)
+            m_rows.push_back({records[tag].Subject, tag});
         m_sortedBy = sortedBy;
         endResetModel();
     }

@@ -4,6 +4,7 @@
 #include <QtEndian>
 #include <cerrno>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -117,6 +118,29 @@ void PrefaultPages(void* p, qint64 n)
 #else
     Q_UNUSED(p);
     Q_UNUSED(n);
+#endif
+}
+
+void AdviseHugeHeap()
+{
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    // A heap opens a page at a time as it fills and is trimmed back as it empties, one fault a
+    // page, and faults are dear on some virtual machines. A top pad of a thread heap's size
+    // (64 MB, to which such heaps are aligned) opens heaps whole and keeps them.
+    constexpr quintptr kThreadHeap = quintptr(64) << 20;
+    static const bool padded = mallopt(M_TOP_PAD, int(kThreadHeap)) == 1;
+    Q_UNUSED(padded);
+    void* p = std::malloc(1);
+    quintptr from, to = quintptr(::sbrk(0));
+    if (quintptr(p) < to) { // the main heap, which ends at the break: its free top
+        static const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+        from = (to - quintptr(mallinfo2().keepcost)) & ~(page - 1);
+    } else { // a thread's heap
+        from = quintptr(p) & ~(kThreadHeap - 1);
+        to = from + kThreadHeap;
+    }
+    ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    std::free(p);
 #endif
 }
 

@@ -14,6 +14,19 @@ class QSaveFile;
 // the bytes stay as they are. Does nothing where the system cannot.
 void PrefaultPages(void* p, qint64 n);
 
+// The calling thread's malloc heap takes huge pages where it is still to be filled, and heaps
+// grow by large steps and keep what is freed (glibc; elsewhere nothing). For a thread about to
+// make many small allocations, such as a read's records.
+void AdviseHugeHeap();
+
+// Room for n more elements in a vector, its new pages mapped at once.
+template <typename Vector>
+void ReservePrefaulted(Vector& v, size_t n)
+{
+    v.reserve(v.size() + n);
+    PrefaultPages(v.data() + v.size(), qint64(v.capacity() - v.size()) * qint64(sizeof(*v.data())));
+}
+
 // Big-endian reading and writing of Int32 values and byte blocks.
 // A read stream holds the whole file and knows the bytes left, so readers can check every
 // count before they trust it. A file write stream goes through a temporary file in chunks of

@@ -39,14 +39,14 @@ bool readAll(BinaryStream& stream, QList<TRecord>& records, const TRecordReading
     const qsizetype chunks = (n + perChunk - 1) / perChunk;
     struct Chunk {
         qint64 start = 0;
-        qint64 textBound = 0;
+        TRecord::TextBound text;
     };
     std::vector<Chunk> chunk {size_t(chunks)};
     for (qint32 i = 0; i < n; ++i) {
         Chunk& c = chunk[size_t(i / perChunk)];
         if (i % perChunk == 0)
             c.start = stream.Position();
-        if (!TRecord::Check(stream, reading, crypted, &c.textBound))
+        if (!TRecord::Check(stream, reading, crypted, &c.text))
             return false;
     }
     const qint64 end = stream.Position();
@@ -61,10 +61,11 @@ bool readAll(BinaryStream& stream, QList<TRecord>& records, const TRecordReading
     prepareForThreads();
     try {
         WorkPool::Run(chunks, [&](qsizetype c) {
+            AdviseHugeHeap(); // the records' lists
             BinaryStream part(stream.Data());
             part.Seek(chunk[size_t(c)].start);
             TextPack pack;
-            pack.Reserve(chunk[size_t(c)].textBound + 32);
+            pack.Reserve(chunk[size_t(c)].text.bytes + 32, chunk[size_t(c)].text.cells);
             const qsizetype last = qMin<qsizetype>(n, (c + 1) * perChunk);
             for (qsizetype i = c * perChunk; i < last; ++i)
                 out[i].Build(part, reading, crypted, pack);

@@ -1,5 +1,6 @@
 #include "records/SubjectOrder.h"
 
+#include "platform/BinaryStream.h"
 #include "platform/MacRoman.h"
 #include "search/RecordSearch.h"
 
@@ -205,7 +206,7 @@ SubjectOrder::~SubjectOrder() = default;
 
 void SubjectOrder::Reserve(qsizetype n)
 {
-    m_items.reserve(size_t(n));
+    ReservePrefaulted(m_items, size_t(n));
 }
 
 void SubjectOrder::AddBytes(QByteArrayView macRoman)
@@ -223,7 +224,7 @@ void SubjectOrder::MakeKeys()
 {
     const Table& w = weightsFor(m_collator)->byte;
     m_keys.clear();
-    m_keys.reserve(m_items.size() * 16 + 8);
+    ReservePrefaulted(m_keys, m_items.size() * 16 + 8);
     for (Item& item : m_items) {
         const size_t start = m_keys.size();
         if (item.text < 0) {
@@ -340,11 +341,12 @@ std::vector<qint32> SubjectOrder::Sorted()
         quint64 w0, w1;
         qint32 index;
     };
-    std::vector<Entry> entries(m_items.size());
+    std::vector<Entry> entries;
+    ReservePrefaulted(entries, m_items.size());
     for (size_t i = 0; i < m_items.size(); ++i) {
         const Item& item = m_items[i];
         const unsigned char* key = m_keys.data() + item.key;
-        entries[i] = {word(key, item.keySize, 0), word(key, item.keySize, 8), qint32(i)};
+        entries.push_back({word(key, item.keySize, 0), word(key, item.keySize, 8), qint32(i)});
     }
     std::vector<std::optional<QCollatorSortKey>> collated;
     const auto collatorKey = [&](qint32 i) -> const QCollatorSortKey& {
@@ -368,8 +370,9 @@ std::vector<qint32> SubjectOrder::Sorted()
         return c != 0 ? c < 0 : a.index < b.index;
     });
     m_keys.resize(m_keys.size() - 8);
-    std::vector<qint32> order(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i)
-        order[i] = entries[i].index;
+    std::vector<qint32> order;
+    ReservePrefaulted(order, entries.size());
+    for (const Entry& e : entries)
+        order.push_back(e.index);
     return order;
 }

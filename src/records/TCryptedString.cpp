@@ -337,10 +337,12 @@ void TextPack::grow(qsizetype capacity)
     m_capacity = capacity;
 }
 
-void TextPack::Reserve(qsizetype n)
+void TextPack::Reserve(qsizetype n, qsizetype cells)
 {
     if (m_used + n > m_capacity)
         grow(m_used + n);
+    if (m_cells.size() + size_t(cells) > m_cells.capacity())
+        ReservePrefaulted(m_cells, size_t(cells));
 }
 
 char* TextPack::Room(qsizetype n)

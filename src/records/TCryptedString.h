@@ -106,8 +106,8 @@ public:
     TextPack& operator=(const TextPack&) = delete;
     ~TextPack();
 
-    // Room for n more bytes, so that the buffer grows once.
-    void Reserve(qsizetype n);
+    // Room for n more bytes and for as many more cells, so that nothing grows on the way.
+    void Reserve(qsizetype n, qsizetype cells = 0);
     // n bytes at the end of the buffer for the caller to fill; they stay there until the next
     // Room, Add or Finish.
     char* Room(qsizetype n);

@@ -14,7 +14,7 @@ constexpr qint64 kMinCellBytes = 4;
 class BodyReader {
 public:
     BodyReader(BinaryStream& stream, const TRecordReading& reading, bool crypted, TextPack* pack,
-               qint64* textBound = nullptr)
+               TRecord::TextBound* textBound = nullptr)
         : m_s(stream), m_reading(reading), m_crypted(crypted), m_pack(pack), m_textBound(textBound)
     {
     }
@@ -28,8 +28,10 @@ public:
         const QByteArrayView bytes = m_s.ReadView(n);
         if (m_pack && cell)
             put(*cell, bytes, path);
-        else if (m_textBound)
-            *m_textBound += packedBound(n);
+        else if (m_textBound && packedBound(n) > 0) {
+            m_textBound->bytes += packedBound(n);
+            ++m_textBound->cells;
+        }
         return true;
     }
 
@@ -107,7 +109,7 @@ private:
     const TRecordReading& m_reading;
     bool m_crypted;
     TextPack* m_pack;
-    qint64* m_textBound;
+    TRecord::TextBound* m_textBound;
     QByteArray m_scratch;
 };
 
@@ -248,7 +250,7 @@ bool TRecord::Read(BinaryStream& stream, const TRecordReading& reading, bool cry
     return true;
 }
 
-bool TRecord::Check(BinaryStream& stream, const TRecordReading& reading, bool crypted, qint64* textBound)
+bool TRecord::Check(BinaryStream& stream, const TRecordReading& reading, bool crypted, TextBound* textBound)
 {
     BodyReader r(stream, reading, crypted, nullptr, textBound);
     TRecord none;

@@ -47,10 +47,15 @@ public:
     // False, leaving the record as it was, when the data cannot hold what the record announces.
     bool ReadBin(BinaryStream& stream, const TRecordReading& reading);
     bool ReadBinCrypted(BinaryStream& stream, const TRecordReading& reading);
+    // The most that Build puts in a pack for some records (document paths changed to local
+    // ones aside): text bytes, and cells that take room.
+    struct TextBound {
+        qint64 bytes = 0;
+        qint64 cells = 0;
+    };
     // Walks one record body, checking every bound and length against the bytes left, and
-    // builds nothing. textBound, when given, grows by the most bytes Build puts in a pack for
-    // the record's cells (document paths changed to local ones aside).
-    static bool Check(BinaryStream& stream, const TRecordReading& reading, bool crypted, qint64* textBound = nullptr);
+    // builds nothing. textBound, when given, grows by the record's share.
+    static bool Check(BinaryStream& stream, const TRecordReading& reading, bool crypted, TextBound* textBound = nullptr);
     // Reads a body that Check accepted; the texts go into the pack, which the caller finishes.
     void Build(BinaryStream& stream, const TRecordReading& reading, bool crypted, TextPack& pack);
     // The bytes the record takes in the file, about (document paths change on writing).
