@@ -27,7 +27,6 @@
 #include "platform/Sound.h"
 #include "platform/SpecialFolders.h"
 #include "platform/SystemInfo.h"
-#include "prefs/PrefsDlg.h"
 #include "records/CryptModule.h"
 #include "records/NotebookFile.h"
 #include "records/NotebookState.h"

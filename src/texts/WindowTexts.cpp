@@ -116,8 +116,7 @@ void Relabel(PrefsDlg& prefs)
 
 void Relabel(PswDlg& psw)
 {
-    psw.SetPswLangage();
-    notes(psw);
+    notes(psw); // its own texts it takes as it is made
 }
 
 void Relabel(WFindNoteBooks& find)
