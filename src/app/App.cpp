@@ -20,6 +20,7 @@
 #include "notebooks/WInformations.h"
 #include "platform/Bundle.h"
 #include "platform/Errors.h"
+#include "platform/FontWarmUp.h"
 #include "platform/Launcher.h"
 #include "platform/MacRoman.h"
 #include "platform/Modal.h"
@@ -56,10 +57,12 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("Zephlorium"));
     setOrganizationName(QStringLiteral("Orvandelle"));
     setApplicationVersion(QStringLiteral(ZEPH_VERSION_STRING));
+    FontWarmUp::FillDatabase(MW::StartFonts());
 }
 
 App::~App()
 {
+    FontWarmUp::Wait();
     ReleaseSound();
     delete m_menuBar;
     delete PtrSp;

@@ -157,7 +157,7 @@ void SetFirstVisibleRow(QTreeWidget* list, int row)
     list->verticalScrollBar()->setValue(row);
 }
 
-void SetDesignFont(QWidget* w, const QString& family, int pixelSize, bool bold, bool italic)
+QFont DesignFont(const QString& family, int pixelSize, bool bold, bool italic)
 {
     QFont f = QApplication::font();
     if (family != QLatin1String("System"))
@@ -166,5 +166,10 @@ void SetDesignFont(QWidget* w, const QString& family, int pixelSize, bool bold, 
         f.setPixelSize(pixelSize);
     f.setBold(bold);
     f.setItalic(italic);
-    w->setFont(f);
+    return f;
+}
+
+void SetDesignFont(QWidget* w, const QString& family, int pixelSize, bool bold, bool italic)
+{
+    w->setFont(DesignFont(family, pixelSize, bold, italic));
 }

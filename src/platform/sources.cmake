@@ -14,6 +14,7 @@ target_sources(zeph_core PRIVATE
   platform/LibCrypto.h platform/LibCrypto.cpp)
 target_sources(zeph_gui PRIVATE
   platform/Modal.h platform/Modal.cpp
+  platform/FontWarmUp.h platform/FontWarmUp.cpp
   platform/Launcher.h platform/Launcher.cpp
   platform/Sound.h platform/Sound.cpp
   platform/OverlayWindow.h platform/OverlayWindow.cpp)
