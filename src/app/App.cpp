@@ -24,6 +24,7 @@
 #include "platform/MacRoman.h"
 #include "platform/Modal.h"
 #include "platform/NetworkInfo.h"
+#include "platform/PrintSystem.h"
 #include "platform/Sound.h"
 #include "platform/SpecialFolders.h"
 #include "platform/SystemInfo.h"
@@ -38,7 +39,6 @@
 #include "update/SparkleModule.h"
 
 #include <QClipboard>
-#include <QPrinter>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>

@@ -16,5 +16,6 @@ target_sources(zeph_gui PRIVATE
   platform/Modal.h platform/Modal.cpp
   platform/Launcher.h platform/Launcher.cpp
   platform/Sound.h platform/Sound.cpp
+  platform/PrintSystem.h platform/PrintSystem.cpp
   platform/OverlayWindow.h platform/OverlayWindow.cpp)
 target_sources(zeph_gui PRIVATE platform/CurlTransfer.h platform/CurlTransfer.cpp)
