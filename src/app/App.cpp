@@ -173,12 +173,9 @@ void App::OpenSteps()
     TamsaNotes::KeepStatisticsColor = w.StatisticsColor;
     DrawerHidden = true;
     // 20. The sticker at the right edge of the screen, halfway down.
-    const QPixmap* picture = Res::Zephlorium_96x96();
-    Outils::Sticker = new TSticker(0, 0, picture ? picture->width() : 96, picture ? picture->height() : 96);
-    if (picture) {
-        Outils::Sticker->SetPict(*picture);
-        Outils::Sticker->SetMask(picture->mask());
-    }
+    // 96 by 96, the size of its picture, which is read when the sticker first shows.
+    Outils::Sticker = new TSticker(0, 0, 96, 96);
+    Outils::Sticker->SetPictOnShow(&Res::Zephlorium_96x96);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         Outils::WRLeft = screen->geometry().width() - Outils::Sticker->width();
         Outils::WRTop = qint32((screen->geometry().height() - Outils::Sticker->height()) / 2.0);

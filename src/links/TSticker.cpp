@@ -5,9 +5,29 @@
 #include "mainwindow/MW.h"
 #include "search/WindowSearchResults.h"
 
+#include <QBitmap>
+#include <utility>
+
 TSticker::TSticker(int left, int top, int width, int height) : OverlayWindow(left, top, width, height)
 {
     setObjectName(QStringLiteral("Sticker"));
+}
+
+void TSticker::SetPictOnShow(const QPixmap* (*picture)())
+{
+    m_picture = picture;
+}
+
+void TSticker::showEvent(QShowEvent* event)
+{
+    if (const auto picture = std::exchange(m_picture, nullptr)) {
+        if (const QPixmap* p = picture()) {
+            resize(p->size());
+            SetPict(*p);
+            SetMask(p->mask());
+        }
+    }
+    OverlayWindow::showEvent(event);
 }
 
 namespace {

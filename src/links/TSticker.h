@@ -8,9 +8,17 @@ class TSticker : public OverlayWindow {
 public:
     TSticker(int left, int top, int width, int height);
 
+    // The picture is read the first time the sticker shows; the sticker then takes its size
+    // and shape.
+    void SetPictOnShow(const QPixmap* (*picture)());
+
 protected:
     bool Event_MouseDown(int x, int y, int buttons) override;
     bool Event_MouseDragged(int x, int y, int buttons) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    const QPixmap* (*m_picture)() = nullptr;
 };
 
 namespace Outils {

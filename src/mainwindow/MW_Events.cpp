@@ -83,12 +83,13 @@ void MW::Event_Restore()
 
 void MW::Event_Minimize()
 {
-    WindowSearchResults& results = windowSearchResults();
-    if (results.isVisible()) {
+    WindowSearchResults* results = existingSearchResults();
+    if (results && results->isVisible()) {
         TamsaBasic::ToolShiftH = 3;
-        results.hide();
+        results->hide();
     }
-    wRecents().hide();
+    if (WRecents* recents = wRecentsIfMade())
+        recents->hide();
 }
 
 void MW::Event_DropObject(const QMimeData* item, qint32)

@@ -94,7 +94,8 @@ bool MW::LBNotebook_CellBackgroundPaint(QPainter& g, qint32 row, qint32 column)
 
 bool MW::LBNotebook_CellClick(qint32 row, qint32, qint32, qint32)
 {
-    windowSearchResults().hide();
+    if (WindowSearchResults* results = existingSearchResults())
+        results->hide();
     if (row < 0 || row >= LBNotebook->topLevelItemCount())
         return false;
     QTreeWidgetItem* clicked = LBNotebook->topLevelItem(row);

@@ -140,3 +140,8 @@ WRecents& wRecents()
         held() = new WRecents;
     return *held();
 }
+
+WRecents* wRecentsIfMade()
+{
+    return held();
+}

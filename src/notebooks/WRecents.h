@@ -36,3 +36,5 @@ private:
 
 // The recents window, made hidden on first use and anew after its close box discarded it.
 WRecents& wRecents();
+// The recents window when it exists; nothing is made.
+WRecents* wRecentsIfMade();

@@ -339,7 +339,8 @@ void MW::OpenBin()
 {
     if (!SaveIfChanged())
         return;
-    wRecents().setVisible(false);
+    if (WRecents* recents = wRecentsIfMade())
+        recents->setVisible(false);
     const auto path = modal().GetOpenFile(QString(), MyFiles::Bin().Filter(TamsaNotes::StrNotebookFiles));
     const auto file = path ? FolderItem::FromPath(*path) : std::nullopt;
     if (!file)
@@ -432,7 +433,8 @@ void MW::ReadBinData(const FolderItem& target)
         return;
     }
     TakeFileTime(f);
-    wRecents().setVisible(false);
+    if (WRecents* recents = wRecentsIfMade())
+        recents->setVisible(false);
 
     TamsaNotes::THeader header;
     ReadResult result = TamsaNotes::ReadHeader(*stream, header);

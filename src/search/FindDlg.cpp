@@ -139,7 +139,8 @@ void FindDlg::SetLangageFindDlg()
         {&SearchResultsHelp(), u"Click on a occurence\nto find the topic.", u"Cliquez sur une occurence\npour trouver le sujet."},
     };
     SetTexts(texts, lang);
-    windowSearchResults().STHelp->setText(SearchResultsHelp());
+    if (WindowSearchResults* results = existingSearchResults())
+        results->STHelp->setText(SearchResultsHelp()); // a window made later takes it as it is made
 }
 
 bool FindDlg::event(QEvent* e)

@@ -71,9 +71,9 @@ void SetLangageNotes()
     SetMenuCaption(QStringLiteral("MenuPublicPrivate"), w.CryptageActif ? StrPublic : StrPrivate);
 
     // A shown recents window takes its new title when shown again.
-    if (wRecents().isVisible()) {
-        wRecents().hide();
-        modal().ShowModal(&wRecents());
+    if (WRecents* recents = wRecentsIfMade(); recents && recents->isVisible()) {
+        recents->hide();
+        modal().ShowModal(recents);
     }
     w.SubjectTitle->setToolTip(StrNewSubjectHelpTag);
     DefaultCollection_Name = StrDefault_Collection_Name;
@@ -123,7 +123,8 @@ namespace ModMenuRecents {
 void SetLangageRecent()
 {
     SetTexts(RecentTexts(), TamsaBasic::Langage);
-    wRecents().PBErasePSW->setText(StrErasePSWList);
+    if (WRecents* recents = wRecentsIfMade())
+        recents->PBErasePSW->setText(StrErasePSWList); // a window made later takes it as it is made
     if (mw().LBRecents->topLevelItemCount() > 0)
         SetMenuCaption(QStringLiteral("MenuRecent"), MenuOpenRecentText);
 }

@@ -59,6 +59,9 @@ TEST(BeforeOpen, StickerComesBackWhereItWasLeft)
         EXPECT_EQ(Outils::Sticker->pos(), c.shown);
         EXPECT_EQ(Outils::Sticker->size(), QSize(96, 96));
         EXPECT_TRUE(Outils::Sticker->isVisible());
+        // Shown with its picture and shaped by it.
+        EXPECT_EQ(Outils::Sticker->Pict().size(), QSize(96, 96));
+        EXPECT_FALSE(Outils::Sticker->mask().isEmpty());
     }
 }
 

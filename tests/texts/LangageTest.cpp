@@ -8,6 +8,7 @@
 #include "mainwindow/MW.h"
 #include "notebooks/NotebookWindows.h"
 #include "notebooks/TCollection.h"
+#include "notebooks/WRecents.h"
 #include "platform/SystemInfo.h"
 #include "prefs/PrefsDlg.h"
 #include "records/CryptModule.h"
@@ -447,6 +448,8 @@ TEST(Langage, DialogsMadeLaterTakeTheLanguageOfTheirMaking)
     EXPECT_EQ(pswDlgIfMade(), nullptr);
     EXPECT_EQ(winRecentsIfMade(), nullptr);
     EXPECT_EQ(wFindNoteBooksIfMade(), nullptr);
+    EXPECT_EQ(wRecentsIfMade(), nullptr);
+    EXPECT_EQ(existingSearchResults(), nullptr);
     switchTo(1);
     const std::pair<QString, const char*> texts[] = {
         {prefsDlg().PBOrgRecentsFiles->text(), "Organisation des blocs-notes"},
@@ -457,6 +460,8 @@ TEST(Langage, DialogsMadeLaterTakeTheLanguageOfTheirMaking)
         {wFindNoteBooks().PBSelect->text(), "Sélectionnez un répertoire"},
         {pswDlg().PBOther->toolTip(), "Permet de choisir un autre fichier"},
         {aboutDlg().STemailTo->text(), "Suggestions et remarques, écrivez à:"},
+        {wRecents().PBErasePSW->text(), "Effacer les mots de passe de la session"},
+        {windowSearchResults().STHelp->text(), "Cliquez sur une occurence\npour trouver le sujet."},
     };
     for (const auto& [shown, expected] : texts)
         EXPECT_EQ(shown, QString::fromUtf8(expected));
@@ -465,6 +470,8 @@ TEST(Langage, DialogsMadeLaterTakeTheLanguageOfTheirMaking)
     EXPECT_EQ(prefsDlg().PBOrgRecentsFiles->text(), "Notebooks organisation");
     EXPECT_EQ(winRecents().windowTitle(), "Notebooks organisation");
     EXPECT_EQ(pswDlg().PBOther->toolTip(), "Allows to select another file");
+    EXPECT_EQ(wRecents().PBErasePSW->text(), "Delete passwords of the session");
+    EXPECT_EQ(windowSearchResults().STHelp->text(), "Click on a occurence\nto find the topic.");
     // Without its calibration.
     EXPECT_FALSE(prefsDlg().GBScaling->isVisibleTo(&prefsDlg()));
     EXPECT_EQ(prefsDlg().height(), prefsDlg().PBOk->y() + prefsDlg().PBOk->height() + 20);
