@@ -78,8 +78,8 @@ public:
     std::optional<QString> GetSaveFile(const QString&, const QString&, const QString&) override { return {}; }
     std::optional<QString> SelectFolder(const QString&, const QString&) override { return {}; }
     std::optional<QColor> SelectColor(const QColor&, const QString&) override { return {}; }
-    bool PageSetupDialog(QPrinter*) override { return false; }
-    bool PrintDialog(QPrinter*) override { return false; }
+    bool PageSetupDialog(PageSetup&) override { return false; }
+    bool PrintDialog(PageSetup&) override { return false; }
     void Beep() override {}
 };
 

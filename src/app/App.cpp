@@ -25,6 +25,7 @@
 #include "platform/MacRoman.h"
 #include "platform/Modal.h"
 #include "platform/NetworkInfo.h"
+#include "platform/PrintSystem.h"
 #include "platform/Sound.h"
 #include "platform/SpecialFolders.h"
 #include "platform/SystemInfo.h"
@@ -39,7 +40,6 @@
 #include "update/SparkleModule.h"
 
 #include <QClipboard>
-#include <QPrinter>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>

@@ -12,9 +12,8 @@
 
 class Graphics;
 class QClipboard;
-class QPageSetupDialog;
-class QPrinter;
 class MainMenuBar;
+class PageSetup;
 
 // The application object: one instance for the whole run, holding the program-wide settings.
 class App : public QApplication {
@@ -34,7 +33,7 @@ public:
     QString MACAdress;
     QString SubnetMask;
     bool PrinterExist = false;
-    QPrinter* PtrSp = nullptr;
+    PageSetup* PtrSp = nullptr;
     qint32 PageTop = 0;
     qint32 PageLeft = 0;
     qint32 PageHeight = 0;

@@ -1,13 +1,13 @@
 #include "platform/Modal.h"
 
+#include "platform/PrintSystem.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QPointer>
 #include <QPushButton>
 
@@ -151,16 +151,14 @@ std::optional<QColor> QtModal::SelectColor(const QColor& initial, const QString&
     return c;
 }
 
-bool QtModal::PageSetupDialog(QPrinter* printer)
+bool QtModal::PageSetupDialog(PageSetup& setup)
 {
-    QPageSetupDialog dialog(printer, activeParent());
-    return dialog.exec() == QDialog::Accepted;
+    return setup.PageSetupDialog(activeParent());
 }
 
-bool QtModal::PrintDialog(QPrinter* printer)
+bool QtModal::PrintDialog(PageSetup& setup)
 {
-    QPrintDialog dialog(printer, activeParent());
-    return dialog.exec() == QDialog::Accepted;
+    return setup.PrintDialog(activeParent());
 }
 
 void QtModal::Beep()

@@ -8,7 +8,7 @@
 
 class QWidget;
 class QDialog;
-class QPrinter;
+class PageSetup;
 
 // Every modal question the program asks goes through here, so that tests can answer them.
 class Modal {
@@ -48,10 +48,10 @@ public:
                                                const QString& filter) = 0;
     virtual std::optional<QString> SelectFolder(const QString& title, const QString& startFolder = QString()) = 0;
     virtual std::optional<QColor> SelectColor(const QColor& initial, const QString& title = QString()) = 0;
-    // The system's page-setup and print dialogs on a printer; true when confirmed, the choices
-    // then in the printer.
-    virtual bool PageSetupDialog(QPrinter* printer) = 0;
-    virtual bool PrintDialog(QPrinter* printer) = 0;
+    // The system's page-setup and print dialogs on a page setup; true when confirmed, the
+    // choices then in the page setup.
+    virtual bool PageSetupDialog(PageSetup& setup) = 0;
+    virtual bool PrintDialog(PageSetup& setup) = 0;
     virtual void Beep() = 0;
 };
 
@@ -69,7 +69,7 @@ public:
     std::optional<QString> GetSaveFile(const QString& title, const QString& suggestedPath, const QString& filter) override;
     std::optional<QString> SelectFolder(const QString& title, const QString& startFolder) override;
     std::optional<QColor> SelectColor(const QColor& initial, const QString& title) override;
-    bool PageSetupDialog(QPrinter* printer) override;
-    bool PrintDialog(QPrinter* printer) override;
+    bool PageSetupDialog(PageSetup& setup) override;
+    bool PrintDialog(PageSetup& setup) override;
     void Beep() override;
 };

@@ -17,5 +17,6 @@ target_sources(zeph_gui PRIVATE
   platform/FontWarmUp.h platform/FontWarmUp.cpp
   platform/Launcher.h platform/Launcher.cpp
   platform/Sound.h platform/Sound.cpp
+  platform/PrintSystem.h platform/PrintSystem.cpp
   platform/OverlayWindow.h platform/OverlayWindow.cpp)
 target_sources(zeph_gui PRIVATE platform/CurlTransfer.h platform/CurlTransfer.cpp)

@@ -15,6 +15,7 @@
 #include "notebooks/TCollection.h"
 #include "platform/BinaryStream.h"
 #include "platform/Modal.h"
+#include "platform/PrintSystem.h"
 #include "notebooks/WRecents.h"
 #include "prefs/PrefsDlg.h"
 #include "prefs/PrefsFile.h"
@@ -29,7 +30,7 @@
 #include <QFileInfo>
 #include <QCheckBox>
 #include <QGuiApplication>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QScreen>
 #include <QTreeWidget>
 #include <cerrno>
@@ -355,7 +356,7 @@ void App::DoPrefs()
         DrawerHidden = !d.CBShowDrawer->isChecked();
         Orientation = d.Orientation;
         if (PrinterExist && PtrSp)
-            PtrSp->setPageOrientation(Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+            PtrSp->Pages().setPageOrientation(Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
         SetPageMetrics();
         WritePreferences();
         w.DTProg->SetValue(DrawerHidden);

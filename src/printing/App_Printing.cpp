@@ -8,6 +8,7 @@
 #include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
 #include "platform/Modal.h"
+#include "platform/PrintSystem.h"
 #include "platform/Ticks.h"
 #include "printing/Graphics.h"
 #include "printing/PageMetrics.h"
@@ -15,7 +16,7 @@
 #include "texts/TamsaBasicTexts.h"
 #include "texts/TamsaNotesTexts.h"
 
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QRadioButton>
 #include <exception>
 #include <utility>
@@ -27,19 +28,20 @@ const QColor kBlue(0x00, 0x00, 0xFF);
 const QColor kRed(0xFF, 0x00, 0x00);
 const QString kEndOfLine = QStringLiteral("\n");
 
-// The page setup of the run, made when there is none.
-QPrinter& PageSetup(App& a)
+// The page setup of the run, made when there is none; none without the print module.
+PageSetup* Setup(App& a)
 {
     if (!a.PtrSp)
-        a.PtrSp = new QPrinter(QPrinter::HighResolution);
-    return *a.PtrSp;
+        a.PtrSp = MakePageSetup().release();
+    return a.PtrSp;
 }
 
 // The page setup in the orientation of App.Orientation: landscape for 2 only.
-QPrinter& OrientedPageSetup(App& a)
+PageSetup* OrientedSetup(App& a)
 {
-    QPrinter& p = PageSetup(a);
-    p.setPageOrientation(a.Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    PageSetup* p = Setup(a);
+    if (p)
+        p->Pages().setPageOrientation(a.Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
     return p;
 }
 
@@ -70,9 +72,8 @@ void SetPageMetrics()
 {
     App& a = app();
     if (a.PrinterExist && a.PtrSp) {
-        QPrinter& p = PageSetup(a);
-        const int dpi = p.resolution();
-        QPageLayout layout = p.pageLayout();
+        const int dpi = a.PtrSp->Resolution();
+        QPageLayout layout = a.PtrSp->Pages().pageLayout();
         layout.setOrientation(QPageLayout::Portrait);
         const QRect paper = layout.fullRectPixels(dpi);
         const QRect printable = layout.paintRectPixels(dpi);
@@ -101,7 +102,8 @@ void App::DefaultPrinter()
 {
     PrinterExist = false;
     try {
-        PrinterExist = OrientedPageSetup(*this).isValid();
+        const PageSetup* p = OrientedSetup(*this);
+        PrinterExist = p && p->IsValid();
     } catch (const std::exception&) {
     }
     SetPageMetrics();
@@ -111,17 +113,23 @@ void App::PrinterSetUp()
 {
     const bool wasReady = PrinterExist;
     try {
-        QPrinter& p = PageSetup(*this);
-        const QPageLayout before = p.pageLayout();
-        OrientedPageSetup(*this);
-        if (modal().PageSetupDialog(&p)) {
-            PrinterExist = p.isValid();
-            if (PrinterExist)
-                Orientation = p.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+        if (PageSetup* p = Setup(*this)) {
+            QPagedPaintDevice& pages = p->Pages();
+            const QPageLayout before = pages.pageLayout();
+            OrientedSetup(*this);
+            if (modal().PageSetupDialog(*p)) {
+                PrinterExist = p->IsValid();
+                if (PrinterExist)
+                    Orientation = pages.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+            } else {
+                // Cancel changes nothing.
+                pages.setPageLayout(before);
+                PrinterExist = wasReady;
+            }
         } else {
-            // Cancel changes nothing.
-            p.setPageLayout(before);
-            PrinterExist = wasReady;
+            // Without the print system there is no printer to set up.
+            PrinterExist = false;
+            RefusePrinting();
         }
     } catch (const std::exception&) {
         PrinterExist = false;
@@ -138,9 +146,13 @@ void App::DoPrint()
     // What is typed and not stored yet would be lost when the records are shown for printing.
     if (w.NoteHasChanged)
         w.StoreInMyRecord();
-    if (!PtrSp)
+    if (!PtrSp) {
         PrinterSetUp();
-    if (!PrinterExist || !PtrSp) {
+        // Without the print system the page setup said so.
+        if (!PtrSp)
+            return;
+    }
+    if (!PrinterExist) {
         RefusePrinting();
         return;
     }
@@ -157,11 +169,11 @@ void App::DoPrint()
     DocOnOff = selection.DocOnOff;
     UrlOnOff = selection.UrlOnOff;
     PswOnOff = selection.PswOnOff;
-    if (!modal().PrintDialog(PtrSp)) {
+    if (!modal().PrintDialog(*PtrSp)) {
         RefusePrinting();
         return;
     }
-    PainterGraphics g(PtrSp);
+    PainterGraphics g(&PtrSp->Pages());
     if (!g.IsActive()) {
         RefusePrinting();
         return;

@@ -1,5 +1,5 @@
-// The program starts without the multimedia, transfer and cipher libraries; each is loaded
-// when first used. Qt's network library is never loaded.
+// The program starts without the multimedia, transfer, cipher and print libraries; each is
+// loaded when first used. Qt's network library is never loaded.
 #include "app/AboutDlg.h"
 #include "app/App.h"
 #include "links/DrawerWindow.h"
@@ -12,7 +12,6 @@
 #include "support/ScriptedModal.h"
 
 #include <QFile>
-#include <QPrinter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,21 +27,23 @@ const char* const kMultimedia = "libQt6Multimedia.so";
 const char* const kCurl = "libcurl.so";
 const char* const kCrypto = "libcrypto.so";
 const char* const kQtNetwork = "libQt6Network.so";
+const char* const kPrintSupport = "libQt6PrintSupport.so";
 
 } // namespace
 
 // The page setup (the print system) and the network identity wait until the window shows;
-// the open event still ends with both.
+// the open event still ends with both, the print system then loaded.
 TEST(BeforeOpen, TheMainWindowShowsBeforeThePageSetupAndTheNetworkIdentity)
 {
     struct AtShow : QObject {
-        bool shown = false, pageSetup = false;
+        bool shown = false, pageSetup = false, printSystem = false;
         QString ip;
         bool eventFilter(QObject*, QEvent* e) override
         {
             if (e->type() == QEvent::Show && !shown) {
                 shown = true;
                 pageSetup = app().PtrSp != nullptr;
+                printSystem = Mapped(kPrintSupport);
                 ip = app().IPAdress;
             }
             return false;
@@ -58,9 +59,12 @@ TEST(BeforeOpen, TheMainWindowShowsBeforeThePageSetupAndTheNetworkIdentity)
     mw().removeEventFilter(&atShow);
     ASSERT_TRUE(atShow.shown);
     EXPECT_FALSE(atShow.pageSetup);
+    EXPECT_FALSE(atShow.printSystem);
     EXPECT_TRUE(atShow.ip.isEmpty());
     ASSERT_NE(app().PtrSp, nullptr);
     EXPECT_TRUE(app().PrinterExist);
+    EXPECT_TRUE(Mapped("zeph_print.so"));
+    EXPECT_TRUE(Mapped(kPrintSupport));
     EXPECT_EQ(app().IPAdress, "192.168.1.20");
     EXPECT_GT(app().VirtualPaperHeightInit_InPixels, 0);
 }

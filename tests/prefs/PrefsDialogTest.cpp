@@ -10,6 +10,7 @@
 #include "notebooks/NotebookWindows.h"
 #include "notebooks/TCollection.h"
 #include "notebooks/WRecents.h"
+#include "platform/PrintSystem.h"
 #include "prefs/EditNum.h"
 #include "prefs/PrefsDlg.h"
 #include "prefs/PrefsTestSupport.h"
@@ -24,7 +25,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QRadioButton>
 #include <functional>
 #include <gtest/gtest.h>
@@ -332,11 +333,12 @@ TEST_F(PrefsDialog, PageMetricsOnOk)
 {
     App& a = app();
     if (!a.PtrSp)
-        a.PtrSp = new QPrinter(QPrinter::HighResolution);
-    a.PtrSp->setPageOrientation(QPageLayout::Portrait);
-    a.PtrSp->setPageSize(QPageSize(QPageSize::A4));
-    a.PtrSp->setPageMargins(QMarginsF(10, 20, 10, 20), QPageLayout::Point);
-    const int dpi = a.PtrSp->resolution();
+        a.PtrSp = MakePageSetup().release();
+    ASSERT_TRUE(a.PtrSp);
+    a.PtrSp->Pages().setPageOrientation(QPageLayout::Portrait);
+    a.PtrSp->Pages().setPageSize(QPageSize(QPageSize::A4));
+    a.PtrSp->Pages().setPageMargins(QMarginsF(10, 20, 10, 20), QPageLayout::Point);
+    const int dpi = a.PtrSp->Resolution();
     const auto px = [dpi](double points) { return qRound(points * dpi / 72.0); };
     struct Case {
         const char* name;
@@ -367,7 +369,7 @@ TEST_F(PrefsDialog, PageMetricsOnOk)
         EXPECT_DOUBLE_EQ(a.HPixelsPerMM, c.resolution / 25.4);
         EXPECT_DOUBLE_EQ(a.VPixelsPerMM, c.resolution / 25.4);
         if (c.printer)
-            EXPECT_EQ(a.PtrSp->pageLayout().orientation(),
+            EXPECT_EQ(a.PtrSp->Pages().pageLayout().orientation(),
                       c.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
     }
 }

@@ -1,11 +1,15 @@
 #include "printing/PrintingSupport.h"
 
 #include "app/MainMenuBar.h"
+#include "platform/PrintSystem.h"
+#include "platform/Sound.h"
 #include "printing/PageMetrics.h"
+#include "support/TempHome.h"
 
 #include <QAction>
 #include <QFile>
-#include <QPrinter>
+#include <QPagedPaintDevice>
+#include <QScopeGuard>
 
 namespace {
 
@@ -66,7 +70,7 @@ TEST(PageSetup, ConfirmingStoresTheChosenOrientation)
         ChoosePageSetup();
         EXPECT_EQ(a.Orientation, c.orientation);
         EXPECT_TRUE(a.PrinterExist);
-        EXPECT_EQ(a.PtrSp->pageLayout().orientation(), c.chosen);
+        EXPECT_EQ(a.PtrSp->Pages().pageLayout().orientation(), c.chosen);
     }
 }
 
@@ -75,7 +79,7 @@ TEST(PageSetup, CancelChangesNothing)
     App& a = app();
     for (const bool ready : {true, false}) {
         SCOPED_TRACE(ready);
-        a.PtrSp->setPageOrientation(Orientation::Portrait);
+        a.PtrSp->Pages().setPageOrientation(Orientation::Portrait);
         a.Orientation = 2; // set elsewhere since the last page setup
         a.PrinterExist = ready;
         testModal().ClearPrompts();
@@ -84,7 +88,7 @@ TEST(PageSetup, CancelChangesNothing)
         EXPECT_EQ(OpenedIn(), Orientation::Landscape);
         EXPECT_EQ(a.Orientation, 2);
         EXPECT_EQ(a.PrinterExist, ready);
-        EXPECT_EQ(a.PtrSp->pageLayout().orientation(), Orientation::Portrait);
+        EXPECT_EQ(a.PtrSp->Pages().pageLayout().orientation(), Orientation::Portrait);
     }
 }
 
@@ -120,7 +124,7 @@ TEST(PageSetup, DefaultPrinterKeepsTheOrientationAndAsksNothing)
         EXPECT_TRUE(testModal().Prompts().isEmpty());
         EXPECT_EQ(a.Orientation, orientation);
         EXPECT_TRUE(a.PrinterExist);
-        EXPECT_EQ(a.PtrSp->pageLayout().orientation(),
+        EXPECT_EQ(a.PtrSp->Pages().pageLayout().orientation(),
                   orientation == 2 ? Orientation::Landscape : Orientation::Portrait);
     }
 }
@@ -151,17 +155,67 @@ TEST(PageSetup, WithoutAPageSetupThePrintCommandOpensItFirst)
     EXPECT_EQ(a.Orientation, 2);
 }
 
+// Without a usable print module (none, one without the page setup, a file that is no library)
+// the page setup and the print command say there is no printer and print nothing.
+TEST(PageSetup, WithoutThePrintModuleThereIsNoPrinter)
+{
+    const QString notALibrary = tempHome().Path() + "zeph_print.so";
+    {
+        QFile f(notALibrary);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a library");
+    }
+    App& a = app();
+    {
+    const auto restore = qScopeGuard([] { SetPrintModuleForTests(QString()); });
+    for (const QString& module : {tempHome().Path() + "none/zeph_print.so", SoundModulePath(), notALibrary}) {
+        SCOPED_TRACE(qPrintable(module));
+        printtest::Load({{"A"}});
+        SetPrintModuleForTests(module);
+        delete a.PtrSp;
+        a.PtrSp = nullptr;
+        a.PrinterExist = true;
+        a.Orientation = 1;
+        testModal().AnswerMsgBox();
+        ChoosePageSetup();
+        ASSERT_EQ(testModal().Prompts().size(), 1);
+        EXPECT_EQ(testModal().Prompts()[0].text, "Sorry, no access  to the printer");
+        EXPECT_FALSE(a.PrinterExist);
+        EXPECT_EQ(a.PtrSp, nullptr);
+        EXPECT_EQ(a.HorizontalResolution, 72);
+        EXPECT_EQ(a.PrintableHeightInPixels, 783);
+        EXPECT_EQ(StoredOrientation(), "1");
+
+        // The print command: the same refusal, once, and no selection.
+        testModal().ClearPrompts();
+        testModal().AnswerMsgBox();
+        app().MenuBar()->Item(QStringLiteral("MenuPrint"))->trigger();
+        ASSERT_EQ(testModal().Prompts().size(), 1);
+        EXPECT_EQ(testModal().Prompts()[0].text, "Sorry, no access  to the printer");
+
+        a.DefaultPrinter();
+        EXPECT_FALSE(a.PrinterExist);
+        EXPECT_EQ(a.PtrSp, nullptr);
+        testModal().ClearPrompts();
+    }
+    }
+    // A usable module later gives the page setup back.
+    a.DefaultPrinter();
+    ASSERT_NE(a.PtrSp, nullptr);
+    EXPECT_TRUE(a.PrinterExist);
+}
+
 TEST(PageSetup, PageMetricsFollowThePageSetupOrTheFallback)
 {
     App& a = app();
-    a.PtrSp->setPageSize(QPageSize(QPageSize::A4));
-    a.PtrSp->setPageMargins(QMarginsF(10, 20, 10, 20), QPageLayout::Point);
+    a.PtrSp->Pages().setPageSize(QPageSize(QPageSize::A4));
+    a.PtrSp->Pages().setPageMargins(QMarginsF(10, 20, 10, 20), QPageLayout::Point);
     struct Case {
         bool ready;
         qint32 orientation;
         qint32 resolution, printableHeight, printableWidth;
     };
-    const int dpi = a.PtrSp->resolution();
+    const int dpi = a.PtrSp->Resolution();
     const auto px = [dpi](double points) { return qRound(points * dpi / 72.0); };
     const Case cases[] = {
         {false, 1, 72, 783, 559},

@@ -54,8 +54,8 @@ public:
     std::optional<QString> GetSaveFile(const QString& title, const QString& suggestedPath, const QString& filter) override;
     std::optional<QString> SelectFolder(const QString& title, const QString& startFolder) override;
     std::optional<QColor> SelectColor(const QColor& initial, const QString& title) override;
-    bool PageSetupDialog(QPrinter* printer) override;
-    bool PrintDialog(QPrinter* printer) override;
+    bool PageSetupDialog(PageSetup& setup) override;
+    bool PrintDialog(PageSetup& setup) override;
     void Beep() override { ++Beeps; }
 
     int Beeps = 0;

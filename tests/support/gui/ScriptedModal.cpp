@@ -1,7 +1,9 @@
 #include "support/ScriptedModal.h"
 
+#include "platform/PrintSystem.h"
+
 #include <QCoreApplication>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <gtest/gtest.h>
 
 namespace {
@@ -185,27 +187,26 @@ std::optional<QColor> ScriptedModal::SelectColor(const QColor&, const QString& t
     return a ? a->color : std::nullopt;
 }
 
-bool ScriptedModal::PageSetupDialog(QPrinter* printer)
+bool ScriptedModal::PageSetupDialog(PageSetup& setup)
 {
     Prompt p{Kind::PageSetup};
-    p.orientation = printer->pageLayout().orientation();
+    p.orientation = setup.Pages().pageLayout().orientation();
     m_prompts.append(p);
     const auto a = Take(Kind::PageSetup, QStringLiteral("page setup"));
     if (!a || !a->orientation)
         return false;
-    printer->setPageOrientation(*a->orientation);
+    setup.Pages().setPageOrientation(*a->orientation);
     return true;
 }
 
-bool ScriptedModal::PrintDialog(QPrinter* printer)
+bool ScriptedModal::PrintDialog(PageSetup& setup)
 {
     Prompt p{Kind::Print};
-    p.orientation = printer->pageLayout().orientation();
+    p.orientation = setup.Pages().pageLayout().orientation();
     m_prompts.append(p);
     const auto a = Take(Kind::Print, QStringLiteral("print"));
     if (!a || !a->path)
         return false;
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(*a->path);
+    setup.PrintToFile(*a->path);
     return true;
 }
