@@ -157,7 +157,7 @@ void SetFirstVisibleRow(QTreeWidget* list, int row)
     list->verticalScrollBar()->setValue(row);
 }
 
-QFont DesignFont(const QString& family, int pixelSize, bool bold, bool italic)
+void SetDesignFont(QWidget* w, const QString& family, int pixelSize, bool bold, bool italic)
 {
     QFont f = QApplication::font();
     if (family != QLatin1String("System"))
@@ -166,10 +166,5 @@ QFont DesignFont(const QString& family, int pixelSize, bool bold, bool italic)
         f.setPixelSize(pixelSize);
     f.setBold(bold);
     f.setItalic(italic);
-    return f;
-}
-
-void SetDesignFont(QWidget* w, const QString& family, int pixelSize, bool bold, bool italic)
-{
-    w->setFont(DesignFont(family, pixelSize, bold, italic));
+    w->setFont(f);
 }

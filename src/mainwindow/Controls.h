@@ -97,5 +97,4 @@ void SetFirstVisibleRow(QTreeWidget* list, int row);
 
 // The design's fonts: family "System" is the application font; size 0 keeps the default size.
 // Sizes are in pixels, as the design's points were on its 72 dpi screens.
-QFont DesignFont(const QString& family, int pixelSize, bool bold = false, bool italic = false);
 void SetDesignFont(QWidget* w, const QString& family, int pixelSize, bool bold = false, bool italic = false);

@@ -17,7 +17,6 @@
 #include "records/CryptModule.h"
 
 #include <QCloseEvent>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -128,11 +127,6 @@ void MW::CreateControls()
 
 namespace {
 
-QFont subjectFont()
-{
-    return DesignFont(QStringLiteral("Arial"), 18, true, true);
-}
-
 template <typename T>
 T* make(QWidget* surface, const char* name, Place at, bool visible, int tab, int index = -1)
 {
@@ -194,7 +188,7 @@ void MW::_CreateControls0()
     EFNote = field(s, "EFNote", {259, 107, 265, 136}, 1, true);
 
     SubjectTitle = make<TEditField>(s, "SubjectTitle", {259, 71, 265, 32}, true, 0);
-    SubjectTitle->setFont(subjectFont());
+    SetDesignFont(SubjectTitle, QStringLiteral("Arial"), 18, true, true);
     SubjectTitle->SetMultiline(false);
     SubjectTitle->SetAlignment(alignment(2));
 
@@ -293,13 +287,6 @@ void MW::_CreateControls1()
     LBRecents = listBox(s, "LBRecents", {439, 125, 225, 100}, false, 80, 2, QString(), 0);
     LabelCollectionName = label(s, "LabelCollectionName", {54, 18, 200, 20}, true, 83, QStringLiteral("Sans_titre"),
                                 0x000000, 1, 0);
-}
-
-QStringList MW::StartFonts()
-{
-    QFont heading = QApplication::font(); // a heading sizes itself in bold
-    heading.setBold(true);
-    return {DesignFont(QStringLiteral("System"), 10).toString(), subjectFont().toString(), heading.toString()};
 }
 
 qint32 MW::MenuStrip() const

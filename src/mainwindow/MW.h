@@ -289,9 +289,6 @@ public:
     void LocateDrag(qint32 position, const std::optional<FolderItem>& item);
     // Makes u an address the system can open; false when it cannot be opened.
     static bool CheckUrl(QString& u);
-    // The fonts of the texts the window shows first (QFont::toString): its fields and labels,
-    // the subject and a list's heading.
-    static QStringList StartFonts();
 
     // Applications drawer: hidden or shown; a change is written to the preferences unless the
     // reader has the file in use.

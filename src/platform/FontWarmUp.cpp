@@ -1,19 +1,17 @@
 #include "platform/FontWarmUp.h"
 
-#include <QFont>
 #include <QFontDatabase>
-#include <QFontMetrics>
+#include <QStringList>
 
 #include <dlfcn.h>
 #include <future>
-#include <optional>
 #include <thread>
 
 namespace {
 
 struct State {
     std::thread thread;
-    std::promise<std::optional<QStringList>> fonts;
+    std::promise<bool> fill;
     bool given = false;
 };
 
@@ -23,11 +21,11 @@ State& state()
     return s;
 }
 
-void give(State& s, std::optional<QStringList> fonts)
+void give(State& s, bool fill)
 {
     if (s.thread.joinable() && !s.given) {
         s.given = true;
-        s.fonts.set_value(std::move(fonts));
+        s.fill.set_value(fill);
     }
 }
 
@@ -38,34 +36,25 @@ void FontWarmUp::Begin()
     State& s = state();
     if (s.thread.joinable())
         return;
-    s.thread = std::thread([next = s.fonts.get_future()]() mutable {
+    s.thread = std::thread([fill = s.fill.get_future()]() mutable {
         // fontconfig comes with Qt Gui: its set-up is looked up in the process, nothing more
         // is linked. Where there is none, Qt's database does without.
         if (const auto init = reinterpret_cast<int (*)()>(dlsym(RTLD_DEFAULT, "FcInit")))
             init();
-        const std::optional<QStringList> fonts = next.get();
-        if (!fonts)
-            return;
-        QFontDatabase::families();
-        // Faces are kept per thread, but matching a font to its file and its fallbacks, and
-        // the files' pages, are shared with the window's thread.
-        for (const QString& description : *fonts) {
-            QFont font;
-            if (font.fromString(description))
-                QFontMetrics(font).height();
-        }
+        if (fill.get())
+            QFontDatabase::families();
     });
 }
 
-void FontWarmUp::FillDatabase(const QStringList& fonts)
+void FontWarmUp::FillDatabase()
 {
-    give(state(), fonts);
+    give(state(), true);
 }
 
 void FontWarmUp::Wait()
 {
     State& s = state();
-    give(s, std::nullopt);
+    give(s, false);
     if (s.thread.joinable())
         s.thread.join();
     s = State();
