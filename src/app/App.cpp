@@ -63,6 +63,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
 App::~App()
 {
     FontWarmUp::Wait();
+    Res::StopReadingAhead();
     ReleaseSound();
     delete m_menuBar;
     delete PtrSp;

@@ -5,6 +5,7 @@
 #include "app/Guard.h"
 #include "app/MainMenuBar.h"
 #include "app/MyFiles.h"
+#include "app/Res.h"
 #include "mainwindow/MW.h"
 #include "notebooks/ModMenuRecents.h"
 #include "platform/FontWarmUp.h"
@@ -19,6 +20,7 @@
 void _NewAppInstance(int& argc, char** argv)
 {
     auto* a = new App(argc, argv);
+    Res::ReadWindowPicturesAhead();
     a->SetMenuBar(new MainMenuBar);
 }
 
