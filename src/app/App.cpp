@@ -63,7 +63,6 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
 App::~App()
 {
     FontWarmUp::Wait();
-    Res::StopReadingAhead();
     ReleaseSound();
     delete m_menuBar;
     delete PtrSp;

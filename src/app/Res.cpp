@@ -6,12 +6,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
-#include <QSet>
-
-#include <condition_variable>
-#include <mutex>
-#include <optional>
-#include <thread>
 
 namespace {
 
@@ -32,85 +26,6 @@ QString lookFor(const char* fileName)
     return folder + name;
 }
 
-// The file read in the format its suffix names: no image plugin is asked to guess from the
-// contents (guessing loads every plugin there is). A null image when it cannot be read.
-QImage readPicture(const QString& path)
-{
-    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
-// The pictures the main window shows as it opens, in the order it first asks for them.
-const char* const kWindowPictures[] = {
-    "Moins14x15.jpg", "Plus24x15.jpg", "Voir22x22.jpg", "ArrowRightOrange22x22.jpg", "Copy22x22.jpg",
-    "Sites22x22.jpg", "IconeTouchDataBase20x20.jpg", "IconeLocked.jpg", "Update32x32.jpg",
-    "Preferences32x32.jpg", "GetHelp32x32.jpg", "Icone Public32x32.jpg", "Find.jpg", "IconeUnLocked.jpg",
-    "IconeSaveAs.bmp", "IconeSave.jpg", "IconeClock32x32.jpg", "NewPlus32x32.jpg", "FileOpen32x32.jpg",
-    "FileNew32x32.jpg", "Printer32x32Disabled.jpg", "NewPlusDisabled32x32.jpg", "IconeUntouch20x20.jpg",
-    "IconeSave32x32Disabled.jpg",
-};
-
-// Files read on a thread of their own, each image taken once by the first ask for its file.
-class AheadReader {
-public:
-    ~AheadReader() { Stop(); }
-
-    void Start(const QString& folder)
-    {
-        if (m_thread.joinable())
-            return;
-        for (const char* name : kWindowPictures)
-            m_pending.insert(folder + QString::fromUtf8(name));
-        m_thread = std::thread([this, folder] {
-            for (const char* name : kWindowPictures) {
-                const QString path = folder + QString::fromUtf8(name);
-                QImage image = readPicture(path);
-                const std::lock_guard<std::mutex> hold(m_lock);
-                if (m_stop)
-                    return;
-                m_read.insert(path, std::move(image));
-                m_done.notify_all();
-            }
-        });
-    }
-
-    // The image of a file given to Start, once read; nullopt for any other file.
-    std::optional<QImage> Take(const QString& path)
-    {
-        std::unique_lock<std::mutex> hold(m_lock);
-        if (!m_pending.remove(path))
-            return std::nullopt;
-        m_done.wait(hold, [&] { return m_read.contains(path) || m_stop; });
-        return m_read.take(path);
-    }
-
-    void Stop()
-    {
-        {
-            const std::lock_guard<std::mutex> hold(m_lock);
-            m_stop = true;
-        }
-        m_done.notify_all();
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-
-private:
-    std::thread m_thread;
-    std::mutex m_lock;
-    std::condition_variable m_done;
-    QSet<QString> m_pending;
-    QHash<QString, QImage> m_read;
-    bool m_stop = false;
-};
-
-AheadReader& ahead()
-{
-    static AheadReader reader;
-    return reader;
-}
-
 // Kept objects are never freed: callers may hold them until the program ends.
 const QPixmap* picture(QPixmap*& kept, const char* fileName)
 {
@@ -119,12 +34,14 @@ const QPixmap* picture(QPixmap*& kept, const char* fileName)
     const QString path = lookFor(fileName);
     if (path.isEmpty())
         return nullptr;
-    std::optional<QImage> read = ahead().Take(path);
-    if (!read || read->isNull())
-        read = readPicture(path);
-    if (read->isNull())
+    // The suffix names the format: no image plugin is asked to guess from the contents
+    // (guessing loads every plugin there is).
+    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (image.isNull())
         return nullptr;
-    kept = new QPixmap(QPixmap::fromImage(*read));
+    kept = new QPixmap(QPixmap::fromImage(image));
     return kept;
 }
 
@@ -159,18 +76,6 @@ void Play(const BundleSound* s)
 {
     if (s)
         s->Play();
-}
-
-void ReadWindowPicturesAhead()
-{
-    const QString folder = Bundle::ResourcesFolder();
-    if (QFileInfo(folder).isDir())
-        ahead().Start(folder);
-}
-
-void StopReadingAhead()
-{
-    ahead().Stop();
 }
 
 int Lookups(const QString& fileName)

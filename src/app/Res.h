@@ -58,12 +58,6 @@ const QPixmap* Printer32x32Disabled();
 const QPixmap* Icon128();
 const QPixmap* Zephlorium_96x96();
 
-// Starts reading the pictures the main window shows as it opens on a thread of their own, so
-// that the window's accessors find them read; the Resources folder is the one of this call.
-void ReadWindowPicturesAhead();
-// Waits for that thread; before the application object goes.
-void StopReadingAhead();
-
 // How many times this run looked for the file of that name in the Resources folder.
 int Lookups(const QString& fileName);
 

@@ -5,7 +5,6 @@
 #include "app/Guard.h"
 #include "app/MainMenuBar.h"
 #include "app/MyFiles.h"
-#include "app/Res.h"
 #include "mainwindow/MW.h"
 #include "notebooks/ModMenuRecents.h"
 #include "platform/FontWarmUp.h"
@@ -20,7 +19,6 @@
 void _NewAppInstance(int& argc, char** argv)
 {
     auto* a = new App(argc, argv);
-    Res::ReadWindowPicturesAhead();
     a->SetMenuBar(new MainMenuBar);
 }
 

@@ -9,14 +9,10 @@
 
 namespace {
 
-struct State;
-void finish(State& s);
-
 struct State {
     std::thread thread;
     std::promise<bool> fill;
     bool given = false;
-    ~State() { finish(*this); }
 };
 
 State& state()
@@ -31,15 +27,6 @@ void give(State& s, bool fill)
         s.given = true;
         s.fill.set_value(fill);
     }
-}
-
-void finish(State& s)
-{
-    give(s, false);
-    if (s.thread.joinable())
-        s.thread.join();
-    s.fill = std::promise<bool>();
-    s.given = false;
 }
 
 } // namespace
@@ -66,5 +53,9 @@ void FontWarmUp::FillDatabase()
 
 void FontWarmUp::Wait()
 {
-    finish(state());
+    State& s = state();
+    give(s, false);
+    if (s.thread.joinable())
+        s.thread.join();
+    s = State();
 }

@@ -143,8 +143,6 @@ TEST(Res, EachAccessorKeepsItsObjectAndReadsItsFileOnce)
         ASSERT_NE(first, nullptr);
         EXPECT_EQ(c.get(), first);
         EXPECT_EQ(first->size(), QSize(c.width, c.height));
-        // Its own file's picture, whether the start read it ahead or not.
-        EXPECT_EQ(first->toImage(), QPixmap::fromImage(QImage(sourceFile(c.file))).toImage());
         EXPECT_EQ(Res::Lookups(QString::fromUtf8(c.file)), 1);
     }
     for (const SoundCase& c : kSounds) {
