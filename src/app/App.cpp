@@ -265,6 +265,9 @@ void App::ShowMainWindow()
 void App::StartAppli()
 {
     MW& w = mw();
+    // Only the open event calls this, right after its steps built the empty notebook's form
+    // (step 30), which nothing has touched since: the reset keeps it.
+    w.KeepBlankForm = true;
     w.DoInitDataSet(false);
     TCollection& current = checkedAt(TamsaNotes::ACollection, 0);
     ModMenuRecents::IndexDefaultRecent = current.IndexDefaultRecent;

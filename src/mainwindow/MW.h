@@ -316,6 +316,11 @@ public:
     void ReadBinData(const FolderItem& file);
     void DoInitDataSet(bool newNotebook);
     void InitData();
+    // Set by the start, whose open steps have just built the empty notebook's form: the next
+    // reset (DoInitDataSet) keeps that form instead of building the same one again.
+    bool KeepBlankForm = false;
+    // InitData once the new record's form stands: the entry state of an empty notebook.
+    void ResetEntry();
 
     // Passwords.
     void CheckCrypt();

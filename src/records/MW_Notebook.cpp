@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -549,6 +550,7 @@ void MW::ReadBinData(const FolderItem& target)
 
 void MW::DoInitDataSet(bool newNotebook)
 {
+    const bool keepForm = std::exchange(KeepBlankForm, false) && !newNotebook;
     if (!SaveIfChanged())
         return;
     std::optional<FolderItem> file;
@@ -569,8 +571,12 @@ void MW::DoInitDataSet(bool newNotebook)
             return;
         }
     }
-    VisibleRecord(false);
-    InitData();
+    if (keepForm) {
+        ResetEntry();
+    } else {
+        VisibleRecord(false);
+        InitData();
+    }
     Marker.Clear();
     if (newNotebook) {
         MyRecord = blank;
@@ -702,6 +708,11 @@ void MW::InitData()
     ForgetSearchResults();
     EmptyFieldLists();
     FormCreateNewRecord(0);
+    ResetEntry();
+}
+
+void MW::ResetEntry()
+{
     RecordFromList = false;
     PaintText(SubjectTitle, QColor(0xFF, 0x00, 0x00));
     SubjectTitle->setToolTip(TamsaNotes::StrNewSubjectHelpTag);

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "app/MainMenuBar.h"
 #include "app/Shell.h"
+#include "editor/TEditPsw.h"
 #include "links/TSticker.h"
 #include "notebooks/ModMenuRecents.h"
 #include "notebooks/TCollection.h"
@@ -73,6 +74,16 @@ TEST(BeforeOpen, FirstStart)
     EXPECT_EQ(TamsaBasic::RuningOS, 123456789);
     EXPECT_EQ(mw().focusWidget(), mw().LB1);
     EXPECT_EQ(mw().SubjectTitle->Text(), "New topic");
+    // The empty notebook's form, built once: one row of each kind, shown, and the next reset
+    // builds it anew.
+    for (const auto& rows : {mw().nEFNote, mw().nEFDoc, mw().nEFUrl, mw().nEFUrlId, mw().nEFPswId}) {
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_TRUE(rows[0]->isVisible());
+    }
+    ASSERT_EQ(mw().nEFPsw.size(), 1);
+    EXPECT_TRUE(mw().nEFPsw[0]->isVisible());
+    EXPECT_EQ(mw().nEFDoc[0]->Text(), "Document/Application");
+    EXPECT_FALSE(mw().KeepBlankForm);
     EXPECT_FALSE(app().SomeThingHasChanged);
     EXPECT_TRUE(app().AppOn);
     // The sticker is made and placed at the right edge, halfway down; the drawer shows it.
