@@ -135,8 +135,27 @@ void WInformations::ShowAtScreenTop()
     modal().ShowModal(this);
 }
 
+namespace {
+WInformations* g_informations = nullptr;
+} // namespace
+
+void WInformations::TakeToolTips()
+{
+    const MW& w = mw();
+    BBCreate->setToolTip(w.BBNewData->toolTip());
+    BBLoad->setToolTip(w.BBOpen->toolTip());
+}
+
 WInformations& wInformations()
 {
-    static WInformations* w = new WInformations;
-    return *w;
+    if (!g_informations) {
+        g_informations = new WInformations;
+        g_informations->TakeToolTips();
+    }
+    return *g_informations;
+}
+
+WInformations* wInformationsIfMade()
+{
+    return g_informations;
 }

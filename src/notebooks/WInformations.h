@@ -27,6 +27,8 @@ public:
     void PBCancel_Action();
     void BBCreate_Action();
     void BBLoad_Action();
+    // Its buttons' help tags are those of the main window's new and open buttons.
+    void TakeToolTips();
     void Event_Activate();
 
     // Shows it modally, centred on the primary screen with its top at the available area's top.
@@ -39,4 +41,7 @@ protected:
 };
 
 // The one empty-collection window, made hidden on first use.
+// Made on first use; it then takes the help tags of the main window's tool buttons.
 WInformations& wInformations();
+// The window when it has been made; nothing is made.
+WInformations* wInformationsIfMade();

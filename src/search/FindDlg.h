@@ -20,18 +20,19 @@ public:
     FindDlg();
 
     bool IsOk = false;
-    QString StrTitle = QStringLiteral("Find");
-    QString StrToFind = QStringLiteral("String to find");
-    QString StrInSubject = QStringLiteral("In topics");
-    QString StrInDoc = QStringLiteral("In documents");
-    QString StrInUrl = QStringLiteral("In Url");
-    QString StrInAll = QStringLiteral("In all");
-    QString StrInNone = QStringLiteral("Not in all");
-    QString StrNoOccur = QStringLiteral("No occurence of ");
-    QString StrInNote = QStringLiteral("In notes");
-    QString StrFounded = QStringLiteral("Found ");
-    QString StrOccurences = QStringLiteral(" occurences.");
-    QString StrSearchResults = QStringLiteral("Search results");
+    // The search's texts in the interface language, kept whether or not the dialog is made.
+    static inline QString StrTitle = QStringLiteral("Find");
+    static inline QString StrToFind = QStringLiteral("String to find");
+    static inline QString StrInSubject = QStringLiteral("In topics");
+    static inline QString StrInDoc = QStringLiteral("In documents");
+    static inline QString StrInUrl = QStringLiteral("In Url");
+    static inline QString StrInAll = QStringLiteral("In all");
+    static inline QString StrInNone = QStringLiteral("Not in all");
+    static inline QString StrNoOccur = QStringLiteral("No occurence of ");
+    static inline QString StrInNote = QStringLiteral("In notes");
+    static inline QString StrFounded = QStringLiteral("Found ");
+    static inline QString StrOccurences = QStringLiteral(" occurences.");
+    static inline QString StrSearchResults = QStringLiteral("Search results");
 
     // Controls.
     Label* STToFind = nullptr;
@@ -50,8 +51,9 @@ public:
     void RBInAll_Action();
     void RBInNone_Action();
     void Event_Activate();
-    // Sets the texts above and the results window's help for TamsaBasic::Langage.
-    void SetLangageFindDlg();
+    // Sets the texts above and the results window's help for TamsaBasic::Langage; a dialog
+    // made later takes them as it shows.
+    static void SetLangageFindDlg();
 
     // The left edge that centres a dialog of this width over a window.
     static qint32 CentredLeft(qint32 left, qint32 width, qint32 dialogWidth);

@@ -91,7 +91,7 @@ void WindowSearchResults::Event_Restore()
 
 void WindowSearchResults::Event_Activate()
 {
-    setWindowTitle(findDlg().StrSearchResults);
+    setWindowTitle(FindDlg::StrSearchResults);
     Rescale();
 }
 

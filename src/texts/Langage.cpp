@@ -145,7 +145,7 @@ void SetLangage()
     TamsaNotes::SetLangageNotes();
     CryptModule::SetCryptableLangage();
     RelabelMadeWindows();
-    findDlg().SetLangageFindDlg();
+    FindDlg::SetLangageFindDlg();
 
     RelabelPlaceholders();
     RelabelCounts();

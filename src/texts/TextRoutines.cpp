@@ -112,8 +112,8 @@ void SetToolsLangage()
         CaptionLangage(ToolTexts(), lang));
     w.BBLockUnlock->setToolTip(w.BBLockedUnlocked->toolTip());
     SetTexts(ToolTexts(), lang);
-    wInformations().BBCreate->setToolTip(w.BBNewData->toolTip());
-    wInformations().BBLoad->setToolTip(w.BBOpen->toolTip());
+    if (WInformations* informations = wInformationsIfMade())
+        informations->TakeToolTips();
 }
 
 } // namespace Outils

@@ -462,9 +462,14 @@ TEST(Langage, DialogsMadeLaterTakeTheLanguageOfTheirMaking)
         {aboutDlg().STemailTo->text(), "Suggestions et remarques, écrivez à:"},
         {wRecents().PBErasePSW->text(), "Effacer les mots de passe de la session"},
         {windowSearchResults().STHelp->text(), "Cliquez sur une occurence\npour trouver le sujet."},
+        {wInformations().BBCreate->toolTip(), "Créer un nouveau bloc-note"},
     };
     for (const auto& [shown, expected] : texts)
         EXPECT_EQ(shown, QString::fromUtf8(expected));
+    findDlg().show(); // it takes its texts as it shows
+    EXPECT_EQ(findDlg().windowTitle(), "Trouver");
+    EXPECT_EQ(findDlg().CBInNote->text(), "Dans les notes");
+    findDlg().hide();
     // Made, they follow the next change.
     switchTo(0);
     EXPECT_EQ(prefsDlg().PBOrgRecentsFiles->text(), "Notebooks organisation");
