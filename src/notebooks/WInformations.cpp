@@ -1,6 +1,7 @@
 #include "notebooks/WInformations.h"
 
 #include "app/Guard.h"
+#include "app/OneWindow.h"
 #include "app/Res.h"
 #include "app/TamsaBasic.h"
 #include "mainwindow/Controls.h"
@@ -135,10 +136,6 @@ void WInformations::ShowAtScreenTop()
     modal().ShowModal(this);
 }
 
-namespace {
-WInformations* g_informations = nullptr;
-} // namespace
-
 void WInformations::TakeToolTips()
 {
     const MW& w = mw();
@@ -146,16 +143,16 @@ void WInformations::TakeToolTips()
     BBLoad->setToolTip(w.BBOpen->toolTip());
 }
 
+namespace {
+OneWindow<WInformations> g_informations([](WInformations& w) { w.TakeToolTips(); });
+} // namespace
+
 WInformations& wInformations()
 {
-    if (!g_informations) {
-        g_informations = new WInformations;
-        g_informations->TakeToolTips();
-    }
-    return *g_informations;
+    return g_informations.Get();
 }
 
 WInformations* wInformationsIfMade()
 {
-    return g_informations;
+    return g_informations.IfMade();
 }

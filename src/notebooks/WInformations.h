@@ -40,8 +40,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 };
 
-// The one empty-collection window, made hidden on first use.
-// Made on first use; it then takes the help tags of the main window's tool buttons.
+// The one empty-collection window, made hidden on first use; it then takes the help tags of
+// the main window's tool buttons.
 WInformations& wInformations();
 // The window when it has been made; nothing is made.
 WInformations* wInformationsIfMade();

@@ -9,10 +9,14 @@
 
 namespace {
 
+struct State;
+void finish(State& s);
+
 struct State {
     std::thread thread;
     std::promise<bool> fill;
     bool given = false;
+    ~State() { finish(*this); } // a run that never waited still ends its thread
 };
 
 State& state()
@@ -27,6 +31,15 @@ void give(State& s, bool fill)
         s.given = true;
         s.fill.set_value(fill);
     }
+}
+
+void finish(State& s)
+{
+    give(s, false);
+    if (s.thread.joinable())
+        s.thread.join();
+    s.fill = std::promise<bool>();
+    s.given = false;
 }
 
 } // namespace
@@ -53,9 +66,5 @@ void FontWarmUp::FillDatabase()
 
 void FontWarmUp::Wait()
 {
-    State& s = state();
-    give(s, false);
-    if (s.thread.joinable())
-        s.thread.join();
-    s = State();
+    finish(state());
 }
