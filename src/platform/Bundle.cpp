@@ -34,6 +34,11 @@ QString ResourcesFolder()
     return ContentsFolder() + QStringLiteral("Resources/");
 }
 
+QString ModuleFile(const QString& fileName)
+{
+    return ContentsFolder() + QStringLiteral("lib/zephlorium/") + fileName;
+}
+
 void SetResourcesFolderForTests(const QString& folder)
 {
     g_resourcesOverride = folder;

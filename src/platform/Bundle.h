@@ -8,6 +8,7 @@ namespace Bundle {
 QString ExecutableFolder();   // ends with "/"
 QString ContentsFolder();     // the executable folder's parent, ends with "/"
 QString ResourcesFolder();    // Contents/Resources/, ends with "/"
+QString ModuleFile(const QString& fileName); // a module loaded on first use, Contents/lib/zephlorium/
 // Tests point the bundle at another folder ("" restores the real one).
 void SetResourcesFolderForTests(const QString& folder);
 

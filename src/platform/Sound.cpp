@@ -1,8 +1,8 @@
 #include "platform/Sound.h"
 
 #include "platform/Bundle.h"
+#include "platform/LoadedLibrary.h"
 
-#include <QLibrary>
 
 namespace {
 
@@ -17,13 +17,11 @@ public:
     void Play(const QString&) override {}
 };
 
-// The players of the module, loaded once; the module stays loaded for the run.
+// The players of the module, loaded once; silence without it.
 std::unique_ptr<Sound> makePlayers()
 {
-    QLibrary module(SoundModulePath());
-    using Make = Sound* (*)();
-    if (const auto make = reinterpret_cast<Make>(module.resolve(kMakeSoundFunction)))
-        return std::unique_ptr<Sound>(make());
+    if (auto players = MakeFromModule<Sound>(SoundModulePath(), kMakeSoundFunction))
+        return players;
     return std::make_unique<Silence>();
 }
 
@@ -31,7 +29,7 @@ std::unique_ptr<Sound> makePlayers()
 
 QString SoundModulePath()
 {
-    return Bundle::ContentsFolder() + QStringLiteral("lib/zephlorium/zeph_sound.so");
+    return Bundle::ModuleFile(QStringLiteral("zeph_sound.so"));
 }
 
 Sound& sound()
