@@ -1,6 +1,5 @@
 #include "update/UpdateGlobals.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -8,9 +7,30 @@ namespace UpdateGlobals {
 
 double Val(const QString& text)
 {
-    static const QRegularExpression leading(QStringLiteral("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)"));
-    const QRegularExpressionMatch m = leading.match(text);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
+    // The number that starts the text after blanks: a sign, then digits with a fraction, or a
+    // fraction alone.
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && text[i].isSpace())
+        ++i;
+    const qsizetype from = i;
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    const auto digits = [&] {
+        const qsizetype first = i;
+        while (i < n && text[i].isDigit())
+            ++i;
+        return i > first;
+    };
+    const bool whole = digits();
+    bool fraction = false;
+    if (i < n && text[i] == u'.') {
+        ++i;
+        fraction = digits();
+    }
+    if (!whole && !fraction)
+        return 0.0;
+    return QStringView(text).sliced(from, i - from).toDouble();
 }
 
 namespace {

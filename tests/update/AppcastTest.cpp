@@ -27,6 +27,19 @@ TEST(Versions, NumbersOfThreeFields)
         EXPECT_EQ(UpdateGlobals::VersionNumber(QString::fromLatin1(r.text)), r.number) << r.text;
 }
 
+// A field's value is the number it starts with, after blanks; no number is 0.
+TEST(Versions, AFieldIsTheNumberItStartsWith)
+{
+    struct Row { const char* text; double value; };
+    const Row rows[] = {
+        {"12", 12}, {"  12abc", 12}, {"+3", 3}, {"-4x", -4}, {"2b3", 2}, {"1.5rc", 1.5}, {"1.", 1}, {".5", 0.5},
+        {"-.25", -0.25}, {".", 0}, {"+", 0}, {" - 3", 0}, {"abc", 0}, {"", 0}, {"\t7", 7},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(UpdateGlobals::Val(QString::fromLatin1(r.text)), r.value) << r.text;
+    EXPECT_EQ(UpdateGlobals::Val(QStringLiteral("\u00A0\t 7")), 7);
+}
+
 TEST(Versions, FieldByFieldOrder)
 {
     struct Row { const char* a; const char* b; bool less; };
