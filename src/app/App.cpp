@@ -57,7 +57,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("Zephlorium"));
     setOrganizationName(QStringLiteral("Orvandelle"));
     setApplicationVersion(QStringLiteral(ZEPH_VERSION_STRING));
-    FontWarmUp::Begin();
+    FontWarmUp::FillDatabase();
 }
 
 App::~App()

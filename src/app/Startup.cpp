@@ -7,6 +7,7 @@
 #include "app/MyFiles.h"
 #include "mainwindow/MW.h"
 #include "notebooks/ModMenuRecents.h"
+#include "platform/FontWarmUp.h"
 #include "platform/Modal.h"
 #include "texts/AutoLangModule.h"
 #include "texts/TamsaBasicTexts.h"
@@ -73,6 +74,7 @@ void ReceiveHandedDocuments(DocumentHandOver& handOver)
 
 int RunProgram(int argc, char** argv)
 {
+    FontWarmUp::Begin();
     // Window placement needs absolute positions: prefer X11 under Wayland.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && !qEnvironmentVariableIsEmpty("DISPLAY"))

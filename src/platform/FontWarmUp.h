@@ -1,11 +1,13 @@
 #pragma once
 
-// The fonts' set-up, run on a thread of its own while the start builds the menus and the
-// window: fontconfig's configuration, then Qt's font database. The window's first text then
-// finds them ready instead of waiting for them. Begun once the QGuiApplication exists: begun
-// earlier, the thread slows the loading of Qt's plugins more than it saves.
+// The fonts' set-up, run on a thread of its own while the start builds the window: first
+// fontconfig's configuration (from the start of main, before any Qt object exists), then, once
+// the application object exists, Qt's font database. The window's first text then finds them
+// ready instead of waiting for them. Nothing runs unless Begin was called.
 namespace FontWarmUp {
 void Begin();
+// Once the QGuiApplication exists.
+void FillDatabase();
 // Waits for the thread; called before the QGuiApplication goes.
 void Wait();
 } // namespace FontWarmUp

@@ -4,17 +4,29 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-// One thread however often it is begun; waiting twice, or without a beginning, is harmless;
-// a run can begin again after it ended.
-TEST(FontWarmUp, BegunOnceEndedOnceAndBegunAgain)
+// A start that ends before the application object asks for the database (a second start
+// handing its notebook over) still ends the thread; a run can begin again after it.
+TEST(FontWarmUp, EndsWithOrWithoutTheDatabaseAskedFor)
 {
-    FontWarmUp::Wait();
-    for (int run = 0; run < 2; ++run) {
-        SCOPED_TRACE(run);
+    for (const bool fill : {true, false}) {
+        SCOPED_TRACE(fill ? "asked" : "never asked");
         FontWarmUp::Begin();
-        FontWarmUp::Begin();
+        FontWarmUp::Begin(); // one thread however often it is begun
+        if (fill)
+            FontWarmUp::FillDatabase();
         FontWarmUp::Wait();
         FontWarmUp::Wait();
     }
+    EXPECT_FALSE(QFontDatabase::families().isEmpty());
+}
+
+// Without a beginning nothing runs and nothing waits; a later beginning still runs.
+TEST(FontWarmUp, NothingRunsUnlessBegun)
+{
+    FontWarmUp::FillDatabase();
+    FontWarmUp::Wait();
+    FontWarmUp::Begin();
+    FontWarmUp::FillDatabase();
+    FontWarmUp::Wait();
     EXPECT_FALSE(QFontDatabase::families().isEmpty());
 }
