@@ -21,6 +21,7 @@
 #include "platform/Bundle.h"
 #include "platform/Errors.h"
 #include "platform/FontWarmUp.h"
+#include "platform/Pictures.h"
 #include "platform/Launcher.h"
 #include "platform/MacRoman.h"
 #include "platform/Modal.h"
@@ -58,6 +59,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     setOrganizationName(QStringLiteral("Orvandelle"));
     setApplicationVersion(QStringLiteral(ZEPH_VERSION_STRING));
     FontWarmUp::FillDatabase();
+    setStyle(new DeferredExtensionIconStyle); // the menu bar loads no image plugin
 }
 
 App::~App()

@@ -1,11 +1,11 @@
 #include "app/Res.h"
 
 #include "platform/Bundle.h"
+#include "platform/Pictures.h"
 #include "platform/Sound.h"
 
 #include <QFileInfo>
 #include <QHash>
-#include <QImageReader>
 
 namespace {
 
@@ -34,11 +34,7 @@ const QPixmap* picture(QPixmap*& kept, const char* fileName)
     const QString path = lookFor(fileName);
     if (path.isEmpty())
         return nullptr;
-    // The suffix names the format: no image plugin is asked to guess from the contents
-    // (guessing loads every plugin there is).
-    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
+    const QImage image = ReadPicture(path);
     if (image.isNull())
         return nullptr;
     kept = new QPixmap(QPixmap::fromImage(image));

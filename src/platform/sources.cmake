@@ -15,6 +15,7 @@ target_sources(zeph_core PRIVATE
 target_sources(zeph_gui PRIVATE
   platform/Modal.h platform/Modal.cpp
   platform/FontWarmUp.h platform/FontWarmUp.cpp
+  platform/Pictures.h platform/Pictures.cpp
   platform/Launcher.h platform/Launcher.cpp
   platform/Sound.h platform/Sound.cpp
   platform/PrintSystem.h platform/PrintSystem.cpp

@@ -85,6 +85,25 @@ TEST(LazyStack, TheStartLoadsNeitherSoundsNorTransfersNorTheCipher)
     EXPECT_FALSE(Mapped(kQtNetwork));
 }
 
+// Of the image plugins only those of the bundle's formats: JPEG's, and TIFF's once the
+// sticker shows. Reading a picture of a format Qt reads itself (the BMP, the menu bar's PNG
+// icon) would have loaded every one.
+TEST(LazyStack, TheStartLoadsOnlyTheImagePluginsOfTheBundlesPictures)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    bool jpeg = false;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const qsizetype at = line.indexOf("/imageformats/");
+        if (at < 0)
+            continue;
+        const QByteArray plugin = line.mid(at + 14);
+        jpeg = jpeg || plugin == "libqjpeg.so";
+        EXPECT_TRUE(plugin == "libqjpeg.so" || plugin == "libqtiff.so") << plugin.constData();
+    }
+    EXPECT_TRUE(jpeg);
+}
+
 TEST(LazyStack, TheFirstSoundLoadsThePlayers)
 {
     ASSERT_FALSE(Mapped(kMultimedia));

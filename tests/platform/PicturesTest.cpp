@@ -1,0 +1,123 @@
+#include "platform/Pictures.h"
+
+#include <QApplication>
+#include <QImageReader>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// A BMP file: the 40-byte header, then rows padded to 4 bytes, in the order given.
+QByteArray bmp(qint32 width, qint32 height, quint16 bits, const QList<QByteArray>& rows, quint32 compression = 0)
+{
+    QByteArray pixels;
+    for (QByteArray row : rows) {
+        row.resize((row.size() + 3) & ~3, '\0');
+        pixels += row;
+    }
+    QByteArray b(54, '\0');
+    auto put32 = [&b](int at, quint32 v) { qToLittleEndian(v, b.data() + at); };
+    auto put16 = [&b](int at, quint16 v) { qToLittleEndian(v, b.data() + at); };
+    b[0] = 'B';
+    b[1] = 'M';
+    put32(2, quint32(54 + pixels.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, quint32(width));
+    put32(22, quint32(height));
+    put16(26, 1);
+    put16(28, bits);
+    put32(30, compression);
+    put32(34, quint32(pixels.size()));
+    put32(38, 2835);
+    put32(42, 3780);
+    return b + pixels;
+}
+
+QByteArray bgr(std::initializer_list<int> bytes)
+{
+    QByteArray row;
+    for (int v : bytes)
+        row.append(char(v));
+    return row;
+}
+
+} // namespace
+
+// Whatever the BMP, its picture is the one Qt's own reader makes of it.
+TEST(Pictures, ABmpIsThePictureQtReadsFromIt)
+{
+    const QList<QByteArray> twoRows = {bgr({0, 0, 255, 0, 255, 0, 255, 0, 0}), bgr({10, 20, 30, 40, 50, 60, 70, 80, 90})};
+    struct Row {
+        const char* what;
+        QByteArray file;
+        bool readable;
+        bool samePixels = true; // Qt leaves the pixels of a short file unset
+    };
+    const Row rows[] = {
+        {"bottom-up, rows padded", bmp(3, 2, 24, twoRows), true},
+        {"top-down", bmp(3, -2, 24, twoRows), true},
+        {"one pixel", bmp(1, 1, 24, {bgr({1, 2, 3})}), true},
+        {"32 bits a pixel (Qt reads it)", bmp(1, 1, 32, {bgr({1, 2, 3, 0})}), true},
+        {"compressed (Qt's to judge)", bmp(3, 2, 24, twoRows, 1), false},
+        {"pixels cut short (Qt reads what there is)", bmp(3, 2, 24, twoRows).left(60), true, false},
+        {"not a BMP", QByteArray("GIF89a and more bytes than a header holds, fifty-four at least....."), false},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const QString path = dir.filePath(QStringLiteral("picture.bmp"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(r.file);
+        f.close();
+        const QImage mine = ReadPicture(path);
+        const QImage qts = QImageReader(path, "bmp").read();
+        EXPECT_EQ(mine.isNull(), !r.readable);
+        EXPECT_EQ(mine.size(), qts.size());
+        EXPECT_EQ(mine.format(), qts.format());
+        if (r.samePixels)
+            EXPECT_EQ(mine, qts);
+        if (r.readable)
+            EXPECT_EQ(mine.dotsPerMeterX(), qts.dotsPerMeterX());
+    }
+    const QString bundled = QStringLiteral(ZEPH_SOURCE_RESOURCES_DIR "/IconeSaveAs.bmp");
+    const QImage saveAs = ReadPicture(bundled);
+    EXPECT_FALSE(saveAs.isNull());
+    EXPECT_EQ(saveAs, QImageReader(bundled, "bmp").read());
+    EXPECT_TRUE(ReadPicture(dir.filePath(QStringLiteral("absent.bmp"))).isNull());
+}
+
+// The extension button's icons, read late, are the base style's own in either direction;
+// the other standard icons come from the base style unchanged.
+TEST(Pictures, TheDeferredExtensionIconsAreTheBaseStylesOwn)
+{
+    DeferredExtensionIconStyle style;
+    const std::unique_ptr<QStyle> base(QStyleFactory::create(style.baseStyle()->name()));
+    for (const auto icon : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
+                            QStyle::SP_MessageBoxWarning}) {
+        for (const auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            SCOPED_TRACE(int(icon) * 10 + int(direction));
+            QStyleOption option;
+            option.direction = direction;
+            const QIcon late = style.standardIcon(icon, &option);
+            const QIcon own = base->standardIcon(icon, &option);
+            EXPECT_FALSE(late.isNull());
+            EXPECT_EQ(late.pixmap(16).toImage(), own.pixmap(16).toImage());
+            EXPECT_EQ(late.actualSize(QSize(64, 64)), own.actualSize(QSize(64, 64)));
+            const QIcon copy = late; // a copy draws the same
+            EXPECT_EQ(copy.pixmap(QSize(16, 16), 2.0).toImage(), own.pixmap(QSize(16, 16), 2.0).toImage());
+        }
+    }
+}
+
+// The program's style is the deferring one.
+TEST(Pictures, TheProgramDrawsWithTheDeferringStyle)
+{
+    EXPECT_NE(dynamic_cast<DeferredExtensionIconStyle*>(QApplication::style()), nullptr);
+}
