@@ -3,8 +3,10 @@
 // hold, and a flat walk that copies every cell's bytes into one buffer.
 // Reads and writes run on the work pool: the second argument is its size (0: every core the
 // program may use; 1: the pool of one), reported as the counter "threads".
-// Run: bench_notebook --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
-// [--benchmark_filter=...]; ratios are read off one run.
+// Run: bench_notebook --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
+// --benchmark_report_aggregates_only=true [--benchmark_filter=...]; ratios are read off one
+// run. The interleaving matters on a machine whose speed drifts: a product and a baseline
+// measured one after the other can be caught in different phases.
 #include "links/CommonPaths.h"
 #include "platform/BinaryStream.h"
 #include "platform/FolderItem.h"
