@@ -273,6 +273,7 @@ ReadResult ReadBody(BinaryStream& stream, const THeader& header, NotebookData& d
     TRecordReading reading;
     reading.OlderLayout = !crypted && data.Extension.compare(u".ref", Qt::CaseInsensitive) == 0;
     reading.SourceOS = header.PlatformCode;
+    reading.TakeCommonPaths();
     reading.DateMark = mark.StrOriginal();
     if (reading.OlderLayout)
         reading.ReadTime = Utilites_100::GetDateAndTime(QStringLiteral("SHORT"));

@@ -5,6 +5,8 @@
 #include "platform/BinaryStream.h"
 #include "platform/MacRoman.h"
 
+#include <QVarLengthArray>
+
 namespace {
 
 constexpr qint64 kMinCellBytes = 4;
@@ -98,11 +100,42 @@ private:
             return;
         // A path of this system's convention without a common-path token stays as it is.
         if (path && (m_reading.SourceOS != CommonPathsModule::kSlashOS || bytes.startsWith('@'))) {
+            if (m_reading.SourceOS == CommonPathsModule::kSlashOS && m_reading.CommonPathBytes) {
+                addLocalPath(cell, bytes, *m_reading.CommonPathBytes);
+                return;
+            }
             const QString local = CommonPathsModule::LocalPathFromFile(MacRoman::decode(bytes), m_reading.SourceOS);
             m_pack->Add(cell, MacRoman::encode(local));
             return;
         }
         m_pack->Add(cell, bytes);
+    }
+
+    // LocalPathFromFile among bytes, for a path of this system's convention: the first token
+    // that begins the path gives way to its folder, joined as JoinPath joins them.
+    void addLocalPath(TCryptedString& cell, QByteArrayView path, const QList<TRecordReading::CommonPath>& common)
+    {
+        for (const TRecordReading::CommonPath& e : common) {
+            if (!path.startsWith(e.Token))
+                continue;
+            QByteArrayView rest = path.sliced(e.Token.size());
+            if (rest.isEmpty()) {
+                m_pack->Add(cell, e.Folder);
+                return;
+            }
+            QByteArrayView folder = e.Folder;
+            while (folder.endsWith('/'))
+                folder.chop(1);
+            while (rest.startsWith('/'))
+                rest = rest.sliced(1);
+            QVarLengthArray<char, 512> joined;
+            joined.append(folder.data(), folder.size());
+            joined.append('/');
+            joined.append(rest.data(), rest.size());
+            m_pack->Add(cell, QByteArrayView(joined.data(), joined.size()));
+            return;
+        }
+        m_pack->Add(cell, path);
     }
 
     BinaryStream& m_s;
@@ -168,6 +201,22 @@ void TRecord::WriteBinCrypted(BinaryStream& stream)
 void TRecord::Write(BinaryStream& stream, bool crypted, const QList<QByteArray>& commonFolders)
 {
     write(stream, crypted, &commonFolders);
+}
+
+void TRecordReading::TakeCommonPaths()
+{
+    QList<CommonPath> taken;
+    for (const TCommonPaths& e : std::as_const(CommonPathsModule::CommonPaths)) {
+        if (!e.Usable())
+            continue;
+        CommonPath p {MacRoman::encode(e.InternalName), MacRoman::encode(e.Path)};
+        if (MacRoman::decode(p.Token) != e.InternalName || MacRoman::decode(p.Folder) != e.Path) {
+            CommonPathBytes.reset();
+            return;
+        }
+        taken.append(std::move(p));
+    }
+    CommonPathBytes = std::move(taken);
 }
 
 QList<QByteArray> TRecord::CommonFolders()

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 class BinaryStream;
 class TextPack;
@@ -14,6 +15,16 @@ struct TRecordReading {
     qint32 SourceOS = 0;      // the path convention of the file's writer
     QString DateMark;         // older layout: the file's date mark becomes the creation date
     QString ReadTime;         // older layout: the time of reading becomes the modification date
+
+    // The usable common paths as Mac Roman bytes, in the table's order, taken by
+    // TakeCommonPaths: a document path of this system's convention then takes its local form
+    // among bytes. None when a token or folder holds a character Mac Roman lacks: such paths
+    // go through their text.
+    struct CommonPath {
+        QByteArray Token, Folder;
+    };
+    std::optional<QList<CommonPath>> CommonPathBytes;
+    void TakeCommonPaths();
 };
 
 // One notebook record. The paired lists have the same length: Docs with DocsPath (title and

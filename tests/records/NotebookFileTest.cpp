@@ -309,6 +309,51 @@ TEST(NotebookFile, OnlyPathsInACommonFolderTakeItsToken)
     CommonPathsModule::CommonPaths.clear();
 }
 
+// A stored path takes on reading the local form the common paths' text routine gives it,
+// plain or private, whatever the table: tokens first in the table's order, folders with or
+// without their slashes, and a folder Mac Roman cannot hold.
+TEST(NotebookFile, ReadingExpandsPathsAsTheCommonPathsDo)
+{
+    using Table = QList<std::pair<QString, QString>>;
+    const QList<Table> tables = {
+        {{"Docs", "/home/ann/Documents/"}, {"Ete", "/home/ann/\u00e9t\u00e9"}, {"Root", "/"}},
+        {{"", "/unusable/"}, {"Docs", "/data//"}, {"Docs", "/second/"}},
+        {{"Docs", "/home/ann/Documents"}, {"Far", "/home/\u65e5/"}},
+        {},
+    };
+    const QStringList stored = {
+        "@Docs@bank/2010.pdf", "@Docs@/a.pdf", "@Docs@//b.pdf", "@Docs@", "@Ete@b.pdf", "@Root@x", "@Root@",
+        "@Far@c.pdf", "@Nope@x", "@", "/srv/a.pdf", "", "@Docs@\u00e9t\u00e9/\u00fc.pdf", "@docs@case.pdf",
+    };
+    TRecord r = record(QStringLiteral("paths"));
+    for (const QString& path : stored) {
+        r.Docs.append(TCryptedString(QStringLiteral("doc")));
+        r.DocsPath.append(TCryptedString(path));
+    }
+    CryptModule::SetMarker();
+    CryptModule::KeyCiphers(QStringLiteral("paths"));
+    for (const bool crypted : {false, true}) {
+        CommonPathsModule::CommonPaths.clear(); // written as they stand
+        NotebookData d;
+        d.MyRecord = {r};
+        const QByteArray bytes = write(d, crypted, kMark);
+        for (const Table& table : tables) {
+            SCOPED_TRACE(testing::Message() << (crypted ? "private, " : "plain, ") << table.size() << " paths");
+            CommonPathsModule::CommonPaths.clear();
+            for (const auto& [name, folder] : table)
+                definePath(name, folder);
+            QStringList expected;
+            for (const QString& path : stored)
+                expected.append( // as a cell holds it: Mac Roman
+                    TCryptedString(CommonPathsModule::LocalPathFromFile(path, CommonPathsModule::kSlashOS)).StrOriginal());
+            NotebookData back;
+            ASSERT_EQ(read(bytes, back, QStringLiteral("paths")), ReadResult::Ok);
+            EXPECT_EQ(texts(back.MyRecord[0].DocsPath), expected);
+        }
+    }
+    CommonPathsModule::CommonPaths.clear();
+}
+
 // .ref record: counts 0 notes, 0 documents, 0 URLs, 1 password; subject, two dropped
 // cells, the password, its label. Read as .bef the same bytes are other fields.
 TEST(NotebookFile, OlderLayoutAndTheNameChoosesThePlainLayout)
