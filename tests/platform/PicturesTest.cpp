@@ -1,6 +1,8 @@
 #include "platform/Pictures.h"
 
 #include <QApplication>
+#include <QMenuBar>
+#include <QToolButton>
 #include <QImageReader>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -120,4 +122,24 @@ TEST(Pictures, TheDeferredExtensionIconsAreTheBaseStylesOwn)
 TEST(Pictures, TheProgramDrawsWithTheDeferringStyle)
 {
     EXPECT_NE(dynamic_cast<DeferredExtensionIconStyle*>(QApplication::style()), nullptr);
+}
+
+// A menu bar too narrow for its menus shows its extension button with the base style's icon.
+TEST(Pictures, AnOverflowingMenuBarShowsTheExtensionIcon)
+{
+    QMenuBar bar;
+    for (const char* title : {"File", "Edit", "Tools", "Help", "Window", "More"})
+        bar.addMenu(QString::fromLatin1(title))->addAction(QStringLiteral("item"));
+    bar.resize(60, bar.sizeHint().height());
+    bar.show();
+    QApplication::processEvents();
+    auto* button = bar.findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    auto* program = dynamic_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(program, nullptr);
+    const std::unique_ptr<QStyle> base(QStyleFactory::create(program->baseStyle()->name()));
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(button->icon().pixmap(16).toImage(),
+              base->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, &bar).pixmap(16).toImage());
 }
