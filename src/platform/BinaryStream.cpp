@@ -188,7 +188,7 @@ void BinaryStream::makeRoom(qint64 n)
 {
     if (m_target && m_data.size() + n > kChunk && !m_data.isEmpty())
         flush();
-    const qsizetype needed = m_data.size() + n + 1;
+    const qsizetype needed = m_data.size() + n;
     if (m_data.data_ptr().needsDetach() || needed > m_data.capacity())
         m_data.reserve(qMax(needed, 2 * m_data.capacity()));
 }

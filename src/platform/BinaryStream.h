@@ -84,11 +84,11 @@ public:
     char* Grow(qint64 n)
     {
         auto& d = m_data.data_ptr();
-        if (d.needsDetach() || d.freeSpaceAtEnd() <= n || (m_target && d.size + n > kChunk))
+        if (d.needsDetach() || d.freeSpaceAtEnd() < n || (m_target && d.size + n > kChunk))
             makeRoom(n);
         char* p = d.data() + d.size;
         d.size += n;
-        p[n] = '\0';
+        p[n] = '\0'; // the terminator has room of its own past the capacity
         return p;
     }
     // The bytes written so far (in-memory write streams).

@@ -24,6 +24,34 @@ TEST(BinaryStream, BigEndianAndBytesLeft)
     EXPECT_EQ(r.ReadInt32(), 0);
 }
 
+// Writes that fill the reserved room exactly stay in it: a large buffer is not copied for
+// its last bytes.
+TEST(BinaryStream, WritesFillTheReservedRoomInPlace)
+{
+    for (qint64 n : {4, 12, 4096, 3 << 20}) {
+        BinaryStream w;
+        w.WriteInt32(1);
+        w.Reserve(n);
+        const char* buffer = w.Data().constData();
+        QByteArray expected("\0\0\0\1", 4);
+        for (qint64 left = n; left > 0;) {
+            if (left >= 4 && left % 3 == 0) {
+                w.WriteInt32(7);
+                expected += QByteArray("\0\0\0\7", 4);
+                left -= 4;
+            } else {
+                const QByteArray piece(qMin<qint64>(left, 5), 'p');
+                w.Write(piece);
+                expected += piece;
+                left -= piece.size();
+            }
+        }
+        EXPECT_EQ(w.Data().constData(), buffer) << n;
+        EXPECT_EQ(w.Data(), expected) << n;
+        EXPECT_EQ(w.Data().constData()[w.Data().size()], '\0') << n;
+    }
+}
+
 TEST(BinaryStream, FileWriteIsAtomicAndReadsBack)
 {
     auto f = FolderItem::FromPath(tempHome().Path() + "nb.bef");
