@@ -114,7 +114,24 @@ void PrefaultPages(void* p, qint64 n)
     // Large buffers take huge pages where the system offers them: far fewer faults.
     if (to - from >= kHugePage)
         ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-    ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+    // Memory the heap hands out again is mapped already, and populating it would walk it page
+    // by page: only the span of each stretch's missing pages is populated.
+    constexpr size_t kStretch = 4096;
+    unsigned char resident[kStretch];
+    for (quintptr at = from; at < to;) {
+        const quintptr end = qMin(to, at + kStretch * page);
+        const size_t pages = (end - at) / page;
+        size_t first = 0, last = pages;
+        if (::mincore(reinterpret_cast<void*>(at), end - at, resident) == 0) {
+            while (first < pages && (resident[first] & 1))
+                ++first;
+            while (last > first && (resident[last - 1] & 1))
+                --last;
+        }
+        if (last > first)
+            ::madvise(reinterpret_cast<void*>(at + first * page), (last - first) * page, MADV_POPULATE_WRITE);
+        at = end;
+    }
 #else
     Q_UNUSED(p);
     Q_UNUSED(n);

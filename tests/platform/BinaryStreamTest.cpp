@@ -3,6 +3,9 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
 
 TEST(BinaryStream, BigEndianAndBytesLeft)
 {
@@ -50,6 +53,37 @@ TEST(BinaryStream, WritesFillTheReservedRoomInPlace)
         EXPECT_EQ(w.Data(), expected) << n;
         EXPECT_EQ(w.Data().constData()[w.Data().size()], '\0') << n;
     }
+}
+
+// Prefaulting maps every page of the range, those between pages mapped already included,
+// and changes no byte.
+TEST(BinaryStream, PrefaultingMapsTheWholeRange)
+{
+#ifdef MADV_POPULATE_WRITE
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    const size_t pages = 5000; // more than one stretch of the resident check
+    void* map = mmap(nullptr, pages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(map, MAP_FAILED);
+    auto* bytes = static_cast<char*>(map);
+    if (madvise(bytes, page, MADV_POPULATE_WRITE) != 0) {
+        munmap(map, pages * page);
+        GTEST_SKIP() << "the kernel cannot populate pages";
+    }
+    for (size_t touched : {size_t(0), size_t(3), size_t(4095), size_t(4096), pages - 1})
+        bytes[touched * page + 7] = 'x';
+    PrefaultPages(bytes + 1, qint64(pages * page - 1)); // a ragged start: its page is whole
+    std::vector<unsigned char> resident(pages);
+    ASSERT_EQ(mincore(map, pages * page, resident.data()), 0);
+    size_t mapped = 0;
+    for (size_t i = 1; i < pages; ++i) // the first page is not whole in the range
+        mapped += resident[i] & 1;
+    EXPECT_EQ(mapped, pages - 1);
+    for (size_t touched : {size_t(0), size_t(3), size_t(4095), size_t(4096), pages - 1})
+        EXPECT_EQ(bytes[touched * page + 7], 'x') << touched;
+    munmap(map, pages * page);
+#else
+    GTEST_SKIP() << "no page population on this system";
+#endif
 }
 
 TEST(BinaryStream, FileWriteIsAtomicAndReadsBack)
