@@ -83,6 +83,22 @@ bool readAll(BinaryStream& stream, QList<TRecord>& records, const TRecordReading
     return true;
 }
 
+// Room for writing the records: the exact size would walk every record once more before the
+// write does, so a sample of about a thousand of them gives it, with a margin; a stream that
+// runs short grows.
+qint64 roomFor(const TRecord* from, const TRecord* to, bool crypted)
+{
+    const qsizetype n = to - from;
+    const qsizetype step = qMax<qsizetype>(1, n / 1024);
+    qint64 sample = 0, taken = 0;
+    for (qsizetype i = 0; i < n; i += step, ++taken)
+        sample += from[i].SizeBound(crypted);
+    if (step == 1)
+        return sample;
+    const qint64 estimate = taken ? sample * n / taken : 0;
+    return estimate + estimate / 16;
+}
+
 template <bool crypted>
 void writeRecords(BinaryStream& stream, TRecord* from, TRecord* to, const QList<QByteArray>& commonFolders)
 {
@@ -102,10 +118,7 @@ void writeAll(BinaryStream& stream, QList<TRecord>& records)
     const qsizetype chunks = (n + perChunk - 1) / perChunk;
     const QList<QByteArray> folders = TRecord::CommonFolders();
     if (WorkPool::Threads() == 1 || chunks < 2) {
-        qint64 size = 0;
-        for (const TRecord* r = all; r != all + n; ++r)
-            size += r->SizeBound(crypted);
-        stream.Reserve(size);
+        stream.Reserve(roomFor(all, all + n, crypted));
         writeRecords<crypted>(stream, all, all + n, folders);
         return;
     }
@@ -114,11 +127,8 @@ void writeAll(BinaryStream& stream, QList<TRecord>& records)
     WorkPool::Run(chunks, [&](qsizetype c) {
         TRecord* from = all + c * perChunk;
         TRecord* to = all + qMin(n, (c + 1) * perChunk);
-        qint64 size = 0;
-        for (const TRecord* r = from; r != to; ++r)
-            size += r->SizeBound(crypted);
         BinaryStream part;
-        part.Reserve(size);
+        part.Reserve(roomFor(from, to, crypted));
         writeRecords<crypted>(part, from, to, folders);
         parts[size_t(c)] = part.Data();
     });
