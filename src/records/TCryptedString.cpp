@@ -29,12 +29,15 @@ namespace {
 // The padded source of the text for a block size, written at out (its size from paddedSize).
 void fillPaddedSource(char* out, QByteArrayView text, qsizetype padded)
 {
-    qsizetype n = text.size();
+    const qsizetype n = text.size();
+    std::memcpy(out, "0000000000", 10);
     if (n > 0)
         std::memcpy(out + 10, text.data(), size_t(n));
     std::memset(out + 10 + n, '@', size_t(padded - 10 - n));
-    for (int i = 9; i >= 0; --i, n /= 10)
-        out[i] = char('0' + n % 10);
+    // The length's own digits over the zeros, from the last: most texts are short.
+    char* digit = out + 10;
+    for (quint32 v = quint32(n); v != 0; v /= 10)
+        *--digit = char('0' + v % 10);
 }
 
 qsizetype paddedSize(qsizetype n, qint32 blockSize)
@@ -239,7 +242,8 @@ QByteArrayView TCryptedString::TextOfPaddedSource(QByteArrayView source)
     if (source.size() < 10)
         return {};
     qsizetype count = 0;
-    for (int i = 0; i < 10 && source[i] >= '0' && source[i] <= '9'; ++i)
+    int i = std::memcmp(source.data(), "00000000", 8) == 0 ? 8 : 0; // most texts are short
+    for (; i < 10 && source[i] >= '0' && source[i] <= '9'; ++i)
         count = count * 10 + (source[i] - '0');
     return source.sliced(10, qMin(count, source.size() - 10));
 }

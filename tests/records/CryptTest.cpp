@@ -114,6 +114,10 @@ TEST(PaddedSource, Table)
         {QStringLiteral("abcdefg"), 8, "0000000007abcdefg@@@@@@@"},
         {QStringLiteral("abcdefg"), 16, "0000000007abcdefg@@@@@@@@@@@@@@@"},
         {QStringLiteral("\u00e9t\u00e9"), 8, "0000000003\x8Et\x8E@@@"},
+        // lengths of several digits, zeros among them
+        {QString(10, u'x'), 8, "0000000010" + QByteArray(10, 'x') + "@@@@"},
+        {QString(1000, u'x'), 8, "0000001000" + QByteArray(1000, 'x') + "@@@@@@"},
+        {QString(123456, u'x'), 8, "0000123456" + QByteArray(123456, 'x') + "@@@@@@"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TCryptedString(c.text).CreatePaddedSource(c.block), c.padded) << c.text.toStdString();
@@ -174,6 +178,10 @@ TEST(CellCipher, LengthPrefixRules)
         {"x000000003abc@@@", QString()},                 // no leading digit: 0
         {"000000003", QString()},                         // shorter than ten
         {"0000000002\x8E\x8F", QStringLiteral("\u00e9\u00e8")},
+        {"0000000013abcdefghijklm@@@", QStringLiteral("abcdefghijklm")},
+        {"0000100000abc", QStringLiteral("abc")},
+        {"00000000x3abc@@@", QString()}, // a non-digit ends the count
+        {"0000000 03abc@@@", QString()},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TCryptedString::RemoveLengthPrefix(c.source.constData(), c.source.size()), c.text);
