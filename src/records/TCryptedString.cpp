@@ -242,8 +242,7 @@ QByteArrayView TCryptedString::TextOfPaddedSource(QByteArrayView source)
     if (source.size() < 10)
         return {};
     qsizetype count = 0;
-    int i = std::memcmp(source.data(), "00000000", 8) == 0 ? 8 : 0; // most texts are short
-    for (; i < 10 && source[i] >= '0' && source[i] <= '9'; ++i)
+    for (int i = 0; i < 10 && source[i] >= '0' && source[i] <= '9'; ++i)
         count = count * 10 + (source[i] - '0');
     return source.sliced(10, qMin(count, source.size() - 10));
 }
