@@ -46,7 +46,7 @@ void forEachCell(const NotebookData& d, F f)
         f(r.DateCreation);
         f(r.DateModification);
         f(r.Subject);
-        for (const QList<TCryptedString>* list : {&r.Notes, &r.Docs, &r.DocsPath, &r.UrlsId, &r.Urls, &r.PswsId, &r.Psws})
+        for (const CellList* list : {&r.Notes, &r.Docs, &r.DocsPath, &r.UrlsId, &r.Urls, &r.PswsId, &r.Psws})
             for (const TCryptedString& c : *list)
                 f(c);
     }

@@ -35,7 +35,7 @@ void forEachSearchedCell(const NotebookData& d, F f)
 {
     for (const TRecord& r : d.MyRecord) {
         f(r.Subject);
-        for (const QList<TCryptedString>* list : {&r.Notes, &r.Docs, &r.DocsPath, &r.UrlsId, &r.Urls})
+        for (const CellList* list : {&r.Notes, &r.Docs, &r.DocsPath, &r.UrlsId, &r.Urls})
             for (const TCryptedString& c : *list)
                 f(c);
     }

@@ -29,7 +29,7 @@
 namespace {
 
 // Cell i of a list takes the text; a list shorter than the rows grows to them.
-void putCell(QList<TCryptedString>& cells, qsizetype i, const QString& text)
+void putCell(CellList& cells, qsizetype i, const QString& text)
 {
     if (i >= cells.size())
         cells.resize(i + 1);
@@ -37,7 +37,7 @@ void putCell(QList<TCryptedString>& cells, qsizetype i, const QString& text)
 }
 
 template <typename Field>
-void storeRows(const QList<Field*>& fields, QList<TCryptedString>& cells)
+void storeRows(const QList<Field*>& fields, CellList& cells)
 {
     for (qsizetype i = 0; i < fields.size(); ++i)
         putCell(cells, i, fields[i]->Text());
@@ -194,7 +194,7 @@ void MW::CheckChanged()
 void MW::ShowMyRecord()
 {
     const TRecord& r = checkedAt(MyRecord, CurrentRecordIndex);
-    const auto cell = [](const QList<TCryptedString>& cells, qsizetype k) {
+    const auto cell = [](const CellList& cells, qsizetype k) {
         return k < cells.size() ? cells[k].StrOriginal() : QString();
     };
     QString text;

@@ -35,7 +35,7 @@ void fill(TEditPsw* field, const TCryptedString& cell)
 }
 
 // The cell at k, or an empty one when the paired list is shorter.
-TCryptedString cellAt(const QList<TCryptedString>& cells, qsizetype k)
+TCryptedString cellAt(const CellList& cells, qsizetype k)
 {
     return k < cells.size() ? cells[k] : TCryptedString();
 }

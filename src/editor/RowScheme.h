@@ -85,7 +85,7 @@ void Show(QList<T*>& list, qsizetype p, bool visible)
 
 // The record's cells paired with a new row: appended (the list re-dimensioned to i + 1) past
 // the row count, inserted otherwise.
-inline void AddCell(QList<TCryptedString>& cells, qsizetype i, qsizetype rows)
+inline void AddCell(CellList& cells, qsizetype i, qsizetype rows)
 {
     if (i >= rows)
         cells.resize(i + 1);
@@ -93,7 +93,7 @@ inline void AddCell(QList<TCryptedString>& cells, qsizetype i, qsizetype rows)
         cells.insert(qMin(i, cells.size()), TCryptedString());
 }
 
-inline void RemoveCell(QList<TCryptedString>& cells, qsizetype p)
+inline void RemoveCell(CellList& cells, qsizetype p)
 {
     if (p >= 0 && p < cells.size())
         cells.removeAt(p);
@@ -103,7 +103,7 @@ inline void RemoveCell(QList<TCryptedString>& cells, qsizetype p)
 void StampModification(MW& m);
 
 // The record lists paired with a row kind (Notes; Docs and DocsPath; ...).
-using CellLists = std::initializer_list<QList<TCryptedString> TRecord::*>;
+using CellLists = std::initializer_list<CellList TRecord::*>;
 
 // Creates the controls of row i of a kind (forLists runs a function on each of the kind's
 // lists with its template), with empty cells in the shown record when withRecord is set,

@@ -319,6 +319,100 @@ qint64 TCryptedString::FileSize(bool crypted) const
     return 4 + (crypted ? paddedSize(Size(), 8) : Size());
 }
 
+CellList::CellList(std::initializer_list<TCryptedString> cells)
+{
+    reserve(qsizetype(cells.size()));
+    for (const TCryptedString& cell : cells)
+        new (data() + m_size++) TCryptedString(cell);
+}
+
+CellList::CellList(const CellList& other)
+{
+    reserve(other.m_size);
+    for (const TCryptedString& cell : other)
+        new (data() + m_size++) TCryptedString(cell);
+}
+
+CellList::CellList(CellList&& other) noexcept
+{
+    std::memcpy(static_cast<void*>(this), &other, sizeof(CellList));
+    other.m_size = 0;
+    other.m_capacity = kInline;
+}
+
+CellList& CellList::operator=(const CellList& other)
+{
+    if (this != &other)
+        *this = CellList(other);
+    return *this;
+}
+
+CellList& CellList::operator=(CellList&& other) noexcept
+{
+    if (this != &other) {
+        clear();
+        std::memcpy(static_cast<void*>(this), &other, sizeof(CellList));
+        other.m_size = 0;
+        other.m_capacity = kInline;
+    }
+    return *this;
+}
+
+void CellList::grow(qsizetype n)
+{
+    const qsizetype capacity = qMax(n, 2 * qsizetype(m_capacity));
+    auto* cells = static_cast<TCryptedString*>(std::malloc(size_t(capacity) * sizeof(TCryptedString)));
+    if (!cells)
+        throw std::bad_alloc();
+    if (m_size > 0)
+        std::memcpy(static_cast<void*>(cells), data(), size_t(m_size) * sizeof(TCryptedString));
+    if (!isInline())
+        std::free(m_heap);
+    m_heap = cells;
+    m_capacity = qint32(capacity);
+}
+
+void CellList::insert(qsizetype i, TCryptedString&& cell)
+{
+    Q_ASSERT(i >= 0 && i <= m_size);
+    TCryptedString taken(std::move(cell)); // the cell may be one of this list's
+    reserve(m_size + 1);
+    TCryptedString* at = data() + i;
+    std::memmove(static_cast<void*>(at + 1), at, size_t(m_size - i) * sizeof(TCryptedString));
+    new (at) TCryptedString(std::move(taken));
+    ++m_size;
+}
+
+void CellList::removeAt(qsizetype i)
+{
+    Q_ASSERT(i >= 0 && i < m_size);
+    TCryptedString* at = data() + i;
+    at->~TCryptedString();
+    std::memmove(static_cast<void*>(at), at + 1, size_t(m_size - i - 1) * sizeof(TCryptedString));
+    --m_size;
+}
+
+void CellList::resize(qsizetype n)
+{
+    n = qMax<qsizetype>(0, n);
+    reserve(n);
+    while (m_size > n)
+        data()[--m_size].~TCryptedString();
+    while (m_size < n)
+        new (data() + m_size++) TCryptedString();
+}
+
+void CellList::release() noexcept
+{
+    TCryptedString* cells = data();
+    for (qsizetype i = 0; i < m_size; ++i)
+        cells[i].~TCryptedString();
+    m_size = 0;
+    if (!isInline())
+        std::free(m_heap);
+    m_capacity = kInline;
+}
+
 TextPack::~TextPack()
 {
     std::free(m_buffer); // cells still pending hold nothing of it yet

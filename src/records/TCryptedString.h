@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QtEndian>
+#include <initializer_list>
 #include <vector>
 
 class BinaryStream;
@@ -96,6 +97,85 @@ private:
 static_assert(sizeof(TCryptedString) == 16);
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "the cell's inline tag is the pointer's low byte");
 Q_DECLARE_TYPEINFO(TCryptedString, Q_RELOCATABLE_TYPE);
+
+// A list of cells, as a record keeps its notes, documents, addresses and passwords. Up to two
+// cells live in the list itself, as many as a record's lists hold most often, so that the
+// records of a notebook need no allocation for them; a longer list keeps its cells in an array
+// of its own. Cells move by their bytes: they point nowhere into themselves.
+class CellList {
+public:
+    using value_type = TCryptedString;
+    using iterator = TCryptedString*;
+    using const_iterator = const TCryptedString*;
+
+    CellList() noexcept {}
+    explicit CellList(qsizetype n) { resize(n); }
+    CellList(std::initializer_list<TCryptedString> cells);
+    CellList(const CellList& other);
+    CellList(CellList&& other) noexcept;
+    CellList& operator=(const CellList& other);
+    CellList& operator=(CellList&& other) noexcept;
+    ~CellList() { clear(); }
+
+    qsizetype size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    TCryptedString* data() { return isInline() ? inlineCells() : m_heap; }
+    const TCryptedString* data() const { return isInline() ? inlineCells() : m_heap; }
+    TCryptedString& operator[](qsizetype i)
+    {
+        Q_ASSERT(i >= 0 && i < m_size);
+        return data()[i];
+    }
+    const TCryptedString& operator[](qsizetype i) const
+    {
+        Q_ASSERT(i >= 0 && i < m_size);
+        return data()[i];
+    }
+    const TCryptedString& at(qsizetype i) const { return (*this)[i]; }
+    // The cell at i, or an empty one past the end.
+    TCryptedString value(qsizetype i) const { return i >= 0 && i < m_size ? data()[i] : TCryptedString(); }
+    iterator begin() { return data(); }
+    iterator end() { return data() + m_size; }
+    const_iterator begin() const { return data(); }
+    const_iterator end() const { return data() + m_size; }
+    const_iterator cbegin() const { return begin(); }
+    const_iterator cend() const { return end(); }
+
+    void append(const TCryptedString& cell) { insert(m_size, cell); }
+    void append(TCryptedString&& cell) { insert(m_size, std::move(cell)); }
+    void insert(qsizetype i, const TCryptedString& cell) { insert(i, TCryptedString(cell)); }
+    void insert(qsizetype i, TCryptedString&& cell);
+    void removeAt(qsizetype i);
+    // Empty cells added, or the last ones dropped.
+    void resize(qsizetype n);
+    void reserve(qsizetype n)
+    {
+        if (n > m_capacity)
+            grow(n);
+    }
+    void clear()
+    {
+        if (m_size > 0 || !isInline())
+            release();
+    }
+
+private:
+    static constexpr qint32 kInline = 2;
+    bool isInline() const { return m_capacity <= kInline; }
+    void grow(qsizetype n);
+    void release() noexcept;
+    TCryptedString* inlineCells() { return reinterpret_cast<TCryptedString*>(m_inline); }
+    const TCryptedString* inlineCells() const { return reinterpret_cast<const TCryptedString*>(m_inline); }
+
+    union {
+        alignas(TCryptedString) unsigned char m_inline[kInline * sizeof(TCryptedString)];
+        TCryptedString* m_heap;
+    };
+    qint32 m_size = 0;
+    qint32 m_capacity = kInline;
+};
+
+Q_DECLARE_TYPEINFO(CellList, Q_RELOCATABLE_TYPE);
 
 // Gathers the texts of many cells in one buffer, then gives them that buffer as one shared
 // block. The texts are taken at offsets, so the buffer may grow until Finish.

@@ -55,7 +55,7 @@ public:
 
     bool Fits(qint64 cells) const { return cells * kMinCellBytes <= m_s.BytesLeft(); }
 
-    bool List(QList<TCryptedString>& list, qint32 n)
+    bool List(CellList& list, qint32 n)
     {
         size(list, n);
         for (qint32 i = 0; i < n; ++i)
@@ -64,7 +64,7 @@ public:
         return true;
     }
 
-    bool Pairs(QList<TCryptedString>& first, QList<TCryptedString>& second, qint32 n, bool paths = false)
+    bool Pairs(CellList& first, CellList& second, qint32 n, bool paths = false)
     {
         size(first, n);
         size(second, n);
@@ -75,15 +75,13 @@ public:
     }
 
 private:
-    // Exactly n entries, allocated once; nothing for none.
-    void size(QList<TCryptedString>& list, qint32 n) const
+    // Exactly n entries, allocated once (none for short lists).
+    void size(CellList& list, qint32 n) const
     {
         if (!m_pack)
             return;
-        if (n == 0)
-            list = {};
-        else
-            list = QList<TCryptedString>(n);
+        list.clear();
+        list.resize(n);
     }
 
     // The most bytes a cell of n file bytes takes in a pack: a padded source holds its text
@@ -147,7 +145,7 @@ private:
 };
 
 // The same number of entries as first, missing ones empty.
-void matchLength(const QList<TCryptedString>& first, QList<TCryptedString>& second)
+void matchLength(const CellList& first, CellList& second)
 {
     second.resize(first.size());
 }
@@ -184,8 +182,8 @@ void TRecord::Init()
 {
     DateCreation.Set(Utilites_100::GetDateAndTime(QStringLiteral("SHORT")));
     DateModification = DateCreation;
-    for (QList<TCryptedString>* list : {&Docs, &DocsPath, &Notes, &UrlsId, &Urls, &PswsId, &Psws})
-        *list = QList<TCryptedString>(1);
+    for (CellList* list : {&Docs, &DocsPath, &Notes, &UrlsId, &Urls, &PswsId, &Psws})
+        *list = CellList(1);
 }
 
 void TRecord::WriteBin(BinaryStream& stream)
@@ -251,7 +249,7 @@ void TRecord::write(BinaryStream& stream, bool crypted, const QList<QByteArray>*
     };
     // The bound of the pair's leading list; the partner at the same index goes with each entry,
     // written empty when it is missing. Document paths take their common-path form in the record.
-    auto pairs = [&](QList<TCryptedString>& lead, QList<TCryptedString>& partner, bool leadFirst, bool paths) {
+    auto pairs = [&](CellList& lead, CellList& partner, bool leadFirst, bool paths) {
         bound(lead.size());
         for (qsizetype i = 0; i < lead.size(); ++i) {
             if (paths && i < partner.size() && mayBeCommon(partner[i])) {
@@ -319,7 +317,7 @@ void TRecord::Build(BinaryStream& stream, const TRecordReading& reading, bool cr
 qint64 TRecord::SizeBound(bool crypted) const
 {
     qint64 n = 16 + DateCreation.FileSize(crypted) + DateModification.FileSize(crypted) + Subject.FileSize(crypted);
-    for (const QList<TCryptedString>* list : {&Notes, &Docs, &DocsPath, &UrlsId, &Urls, &PswsId, &Psws})
+    for (const CellList* list : {&Notes, &Docs, &DocsPath, &UrlsId, &Urls, &PswsId, &Psws})
         for (const TCryptedString& c : *list)
             n += c.FileSize(crypted);
     return n;

@@ -32,13 +32,13 @@ struct TRecordReading {
 class TRecord {
 public:
     TCryptedString Subject;
-    QList<TCryptedString> Notes;
-    QList<TCryptedString> Docs;
-    QList<TCryptedString> Psws;
-    QList<TCryptedString> Urls;
-    QList<TCryptedString> DocsPath;
-    QList<TCryptedString> UrlsId;
-    QList<TCryptedString> PswsId;
+    CellList Notes;
+    CellList Docs;
+    CellList Psws;
+    CellList Urls;
+    CellList DocsPath;
+    CellList UrlsId;
+    CellList PswsId;
     TCryptedString DateCreation;
     TCryptedString DateModification;
 

@@ -25,7 +25,7 @@ const std::array<unsigned char, 256>& foldTable()
     return table;
 }
 
-bool anyIn(const QList<TCryptedString>& cells, const Needle& needle)
+bool anyIn(const CellList& cells, const Needle& needle)
 {
     for (const TCryptedString& c : cells)
         if (needle.In(c.Bytes()))

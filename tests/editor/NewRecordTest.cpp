@@ -70,7 +70,7 @@ TEST_F(NewRecord, OpensRedWithOneRowOfEachKindAndBothDates)
     EXPECT_EQ(m.STDateC->text(), "Creation date: " + r.DateCreation.StrOriginal());
     EXPECT_EQ(m.STDateM->text(), "Modification date:" + r.DateModification.StrOriginal());
     // One cell per row, none yet holding the starting texts.
-    for (const QList<TCryptedString>* l : {&r.Notes, &r.Docs, &r.DocsPath, &r.Urls, &r.UrlsId, &r.Psws, &r.PswsId}) {
+    for (const CellList* l : {&r.Notes, &r.Docs, &r.DocsPath, &r.Urls, &r.UrlsId, &r.Psws, &r.PswsId}) {
         ASSERT_EQ(l->size(), 1);
         EXPECT_EQ(l->at(0).StrOriginal(), "");
     }

@@ -31,11 +31,11 @@ protected:
         TRecord r;
         r.Init();
         r.Subject.Set("Banque");
-        for (QList<TCryptedString>* l : {&r.Notes, &r.Docs, &r.DocsPath, &r.Urls, &r.UrlsId, &r.Psws, &r.PswsId})
+        for (CellList* l : {&r.Notes, &r.Docs, &r.DocsPath, &r.Urls, &r.UrlsId, &r.Psws, &r.PswsId})
             l->clear();
         for (const QString& n : notes)
             r.Notes.append(TCryptedString(n));
-        auto fill = [](const Pairs& in, QList<TCryptedString>& a, QList<TCryptedString>& b) {
+        auto fill = [](const Pairs& in, CellList& a, CellList& b) {
             for (const auto& [x, y] : in) {
                 a.append(TCryptedString(x));
                 b.append(TCryptedString(y));
@@ -55,7 +55,7 @@ protected:
         testLauncher().Calls.clear();
     }
 
-    static Pairs Cells(const QList<TCryptedString>& a, const QList<TCryptedString>& b)
+    static Pairs Cells(const CellList& a, const CellList& b)
     {
         Pairs out;
         for (qsizetype k = 0; k < qMax(a.size(), b.size()); ++k)

@@ -30,12 +30,12 @@ inline TRecord Make(const Rec& in)
     TRecord r;
     r.Init();
     r.Subject.Set(in.subject);
-    for (QList<TCryptedString>* l : {&r.Notes, &r.Docs, &r.DocsPath, &r.Urls, &r.UrlsId, &r.Psws, &r.PswsId})
+    for (CellList* l : {&r.Notes, &r.Docs, &r.DocsPath, &r.Urls, &r.UrlsId, &r.Psws, &r.PswsId})
         l->clear();
     for (const QString& n : in.notes)
         r.Notes.append(TCryptedString(n));
-    const auto fill = [](const QList<QPair<QString, QString>>& pairs, QList<TCryptedString>& a,
-                         QList<TCryptedString>& b) {
+    const auto fill = [](const QList<QPair<QString, QString>>& pairs, CellList& a,
+                         CellList& b) {
         for (const auto& [x, y] : pairs) {
             a.append(TCryptedString(x));
             b.append(TCryptedString(y));

@@ -55,7 +55,7 @@ NotebookData notebook(int n)
 QStringList allTexts(const TRecord& r)
 {
     QStringList out {r.Subject.StrOriginal(), r.DateCreation.StrOriginal(), r.DateModification.StrOriginal()};
-    for (const QList<TCryptedString>* list : {&r.Notes, &r.Docs, &r.DocsPath, &r.UrlsId, &r.Urls, &r.PswsId, &r.Psws})
+    for (const CellList* list : {&r.Notes, &r.Docs, &r.DocsPath, &r.UrlsId, &r.Urls, &r.PswsId, &r.Psws})
         out += texts(*list) << QStringLiteral("|");
     return out;
 }

@@ -607,6 +607,6 @@ TEST(ForeignNotebooks, OlderLayout)
     EXPECT_EQ(texts(bank.PswsId), QStringList({"Code carte", "En ligne"}));
     EXPECT_EQ(texts(d.MyRecord[1].Notes), QStringList({QStringLiteral("R\u00e9vision \u00e0 60 000 km")}));
     for (const TRecord& r : d.MyRecord)
-        for (const QList<TCryptedString>* l : {&r.Notes, &r.Docs, &r.Urls, &r.Psws})
+        for (const CellList* l : {&r.Notes, &r.Docs, &r.Urls, &r.Psws})
             EXPECT_FALSE(texts(*l).join(u'|').contains(u"dropped"));
 }

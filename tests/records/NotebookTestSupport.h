@@ -31,9 +31,9 @@ inline QByteArray sharedFixture(const char* name)
     return readFile(QStringLiteral(ZEPH_SHARED_FIXTURES_DIR "/") + QLatin1String(name));
 }
 
-inline QList<TCryptedString> cells(std::initializer_list<const char16_t*> texts)
+inline CellList cells(std::initializer_list<const char16_t*> texts)
 {
-    QList<TCryptedString> out;
+    CellList out;
     for (const char16_t* t : texts)
         out.append(TCryptedString(QString::fromUtf16(t)));
     return out;
@@ -62,7 +62,7 @@ inline TamsaNotes::ReadResult read(const QByteArray& bytes, NotebookData& data, 
     return TamsaNotes::ReadNotebook(in, data, password);
 }
 
-inline QStringList texts(const QList<TCryptedString>& list)
+inline QStringList texts(const CellList& list)
 {
     QStringList out;
     for (const TCryptedString& c : list)

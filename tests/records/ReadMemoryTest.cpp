@@ -1,4 +1,5 @@
 // Counts the heap bytes a read asks for, by standing in for malloc in this test program.
+#include "records/CryptModule.h"
 #include "records/NotebookTestSupport.h"
 
 #include <QtEndian>
@@ -18,11 +19,14 @@
 namespace {
 std::atomic<bool> counting {false};
 std::atomic<qint64> requested {0};
+std::atomic<qint64> calls {0};
 
 void count(size_t n)
 {
-    if (counting.load(std::memory_order_relaxed))
+    if (counting.load(std::memory_order_relaxed)) {
         requested.fetch_add(qint64(n), std::memory_order_relaxed);
+        calls.fetch_add(1, std::memory_order_relaxed);
+    }
 }
 } // namespace
 
@@ -82,4 +86,40 @@ TEST(ReadMemory, ZeroBodyIsRefusedWithoutBuildingRecords)
     EXPECT_GT(consumed, size / 2);
     EXPECT_LE(requested.load(), 2 * consumed) << "consumed " << consumed;
     ASSERT_EQ(d.MyRecord.size(), 1);
+}
+
+// Records whose lists hold one or two entries, their texts long and short: reading them asks
+// the heap for room per notebook and per chunk of records, not per record or cell.
+TEST(ReadMemory, ARecordsListsAndTextsTakeNoAllocationOfTheirOwn)
+{
+#ifdef ZEPH_NO_COUNTING
+    GTEST_SKIP() << "the sanitizer owns malloc";
+#endif
+    constexpr int kRecords = 3000;
+    NotebookData written;
+    for (int i = 0; i < kRecords; ++i) {
+        TRecord r = testsupport::record(QStringLiteral("Subject of record %1").arg(i));
+        r.Notes = testsupport::cells({u"a note long enough to leave its cell", u"short"});
+        r.Docs = testsupport::cells({u"Statement"});
+        r.DocsPath = testsupport::cells({u"/home/ann/Documents/statement.pdf"});
+        r.UrlsId = testsupport::cells({u"Site"});
+        r.Urls = testsupport::cells({u"https://www.example.org/login"});
+        r.PswsId = testsupport::cells({u"Card", u"Online"});
+        r.Psws = testsupport::cells({u"4711", u"a password of some length"});
+        written.MyRecord.append(r);
+    }
+    for (bool crypted : {false, true}) {
+        if (crypted)
+            CryptModule::KeyCiphers(QStringLiteral("password"));
+        const QByteArray bytes = testsupport::write(written, crypted);
+        NotebookData d;
+        calls = 0;
+        counting = true;
+        const auto result = testsupport::read(bytes, d, crypted ? QStringLiteral("password") : QString());
+        counting = false;
+        ASSERT_EQ(result, TamsaNotes::ReadResult::Ok) << crypted;
+        ASSERT_EQ(d.MyRecord.size(), kRecords);
+        EXPECT_EQ(testsupport::texts(d.MyRecord.last().Psws).last(), QStringLiteral("a password of some length"));
+        EXPECT_LT(calls.load(), kRecords / 10) << (crypted ? "private" : "public");
+    }
 }

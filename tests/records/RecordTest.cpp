@@ -12,7 +12,7 @@ TEST(Record, InitGivesBothDatesAndOneEmptyEntryPerList)
     r.Init();
     EXPECT_FALSE(r.DateCreation.StrOriginal().isEmpty());
     EXPECT_EQ(r.DateCreation.StrOriginal(), r.DateModification.StrOriginal());
-    for (const QList<TCryptedString>* list : {&r.Notes, &r.Docs, &r.DocsPath, &r.Urls, &r.UrlsId, &r.Psws, &r.PswsId}) {
+    for (const CellList* list : {&r.Notes, &r.Docs, &r.DocsPath, &r.Urls, &r.UrlsId, &r.Psws, &r.PswsId}) {
         ASSERT_EQ(list->size(), 1);
         EXPECT_TRUE(list->at(0).StrOriginal().isEmpty());
     }

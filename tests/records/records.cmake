@@ -1,6 +1,7 @@
 zeph_add_test(test_records CORE
   records/NotebookTestSupport.h
   records/CryptTest.cpp
+  records/CellListTest.cpp
   records/RecordTest.cpp
   records/NotebookFileTest.cpp
   records/ChunkedNotebookTest.cpp)
