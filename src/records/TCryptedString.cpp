@@ -321,23 +321,17 @@ qint64 TCryptedString::FileSize(bool crypted) const
 
 CellList::CellList(std::initializer_list<TCryptedString> cells)
 {
-    reserve(qsizetype(cells.size()));
-    for (const TCryptedString& cell : cells)
-        new (data() + m_size++) TCryptedString(cell);
+    copyIn(cells.begin(), qsizetype(cells.size()));
 }
 
 CellList::CellList(const CellList& other)
 {
-    reserve(other.m_size);
-    for (const TCryptedString& cell : other)
-        new (data() + m_size++) TCryptedString(cell);
+    copyIn(other.data(), other.m_size);
 }
 
 CellList::CellList(CellList&& other) noexcept
 {
-    std::memcpy(static_cast<void*>(this), &other, sizeof(CellList));
-    other.m_size = 0;
-    other.m_capacity = kInline;
+    take(other);
 }
 
 CellList& CellList::operator=(const CellList& other)
@@ -351,11 +345,23 @@ CellList& CellList::operator=(CellList&& other) noexcept
 {
     if (this != &other) {
         clear();
-        std::memcpy(static_cast<void*>(this), &other, sizeof(CellList));
-        other.m_size = 0;
-        other.m_capacity = kInline;
+        take(other);
     }
     return *this;
+}
+
+void CellList::copyIn(const TCryptedString* cells, qsizetype n)
+{
+    reserve(n);
+    for (qsizetype i = 0; i < n; ++i)
+        new (data() + m_size++) TCryptedString(cells[i]);
+}
+
+void CellList::take(CellList& other) noexcept
+{
+    std::memcpy(static_cast<void*>(this), &other, sizeof(CellList));
+    other.m_size = 0;
+    other.m_capacity = kInline;
 }
 
 void CellList::grow(qsizetype n)

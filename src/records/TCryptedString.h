@@ -164,6 +164,11 @@ private:
     bool isInline() const { return m_capacity <= kInline; }
     void grow(qsizetype n);
     void release() noexcept;
+    // Copies of n cells into an empty list.
+    void copyIn(const TCryptedString* cells, qsizetype n);
+    // Another list's cells and room, moved by their bytes into an empty list; the other is
+    // left empty.
+    void take(CellList& other) noexcept;
     TCryptedString* inlineCells() { return reinterpret_cast<TCryptedString*>(m_inline); }
     const TCryptedString* inlineCells() const { return reinterpret_cast<const TCryptedString*>(m_inline); }
 

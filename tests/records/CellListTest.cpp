@@ -1,19 +1,13 @@
 // The record's cell list against a plain list of texts: the same edits give the same texts,
 // whether the cells live in the list or in an array of its own.
-#include "records/TCryptedString.h"
+#include "records/NotebookTestSupport.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
 
-QStringList texts(const CellList& list)
-{
-    QStringList out;
-    for (const TCryptedString& c : list)
-        out.append(c.StrOriginal());
-    return out;
-}
+using testsupport::texts;
 
 // Long texts share a block with their copies: a change through one list must not show in another.
 QString text(int i)
