@@ -217,7 +217,9 @@ void BinaryStream::writeOut(QByteArrayView bytes)
     if (!m_file) {
         m_file = std::make_unique<QSaveFile>(m_target->NativePath());
         errno = 0;
-        if (!m_file->open(QIODevice::WriteOnly))
+        // Unbuffered, so that every write reaches the file here and is checked: a failure inside
+        // the device's own buffer would only show in commit(), which still replaces the target.
+        if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             m_writeErrno = errno ? errno : EACCES;
     }
     errno = 0;

@@ -1,6 +1,8 @@
 #include "platform/BinaryStream.h"
+#include "support/SmallDisk.h"
 #include "support/TempHome.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <sys/mman.h>
@@ -155,6 +157,50 @@ TEST(BinaryStream, LargeFileWriteStreamsAndStaysAtomic)
     failing->Write(expected);
     EXPECT_FALSE(failing->Close());
     EXPECT_EQ(noFolder->LastErrorCode, FolderItem::DestDoesNotExist);
+}
+
+// On a full disk a write fails whatever its size, the last small piece of a large one included:
+// the old file stays byte for byte, the reason is the full disk, and no temporary file is left.
+TEST(BinaryStream, AFullDiskFailsTheWriteAndKeepsTheOldFile)
+{
+    const struct {
+        const char* name;
+        qint64 size;
+        qint64 free; // left on the disk before the write; -1: room for all but the write's last page
+    } cases[] = {
+        {"a few bytes on a full disk", 10, 0},
+        {"a chunk on a full disk", BinaryStream::kChunk + 10, 0},
+        {"the small end of a large write", 3 * BinaryStream::kChunk + 100, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::SmallDisk disk(8 << 20);
+        if (!disk.Mounted())
+            GTEST_SKIP() << "mounting a small disk needs root";
+        const QString path = disk.Path() + "nb.bef";
+        const QByteArray old(172, 'o');
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(old), old.size());
+        }
+        const qint64 page = sysconf(_SC_PAGESIZE);
+        ASSERT_TRUE(disk.Fill(c.free >= 0 ? c.free : (c.size / page) * page));
+
+        auto f = FolderItem::FromPath(path);
+        auto w = BinaryStream::Create(*f);
+        const QByteArray piece(1000, 'n');
+        for (qint64 left = c.size; left > 0; left -= piece.size())
+            w->Write(QByteArrayView(piece).first(qMin<qint64>(left, piece.size())));
+        EXPECT_FALSE(w->Close());
+        EXPECT_EQ(f->LastErrorCode, FolderItem::DiskFull);
+
+        QFile kept(path);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), old);
+        const QStringList left = QDir(disk.Path()).entryList(QDir::Files);
+        EXPECT_EQ(left, QStringList{"nb.bef"});
+    }
 }
 
 // Blocks of a chunk or more go out at once, between the small writes around them.

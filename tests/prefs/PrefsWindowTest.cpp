@@ -10,6 +10,7 @@
 #include "prefs/PrefsTestSupport.h"
 #include "support/LockedFolder.h"
 #include "support/OpenEvent.h"
+#include "support/SmallDisk.h"
 #include "texts/AutoLangModule.h"
 
 #include <QDir>
@@ -17,6 +18,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace testsupport;
@@ -142,26 +144,44 @@ TEST(Prefs, NothingIsReadOrWrittenBeforeStartUpAllowsIt)
     EXPECT_EQ(readFile(prefsFile()), before);
 }
 
+// A refused write, by a locked folder or a full disk: the window colour changed from its menu
+// keeps the old file byte for byte, and one box says which file and why.
 TEST(Prefs, AFailedWriteKeepsTheOldFileAndSaysWhy)
 {
-    MW& w = mwtest::started();
-    ASSERT_TRUE(app().WritePreferences());
-    const QByteArray before = readFile(prefsFile());
-    const LockedFolder locked(prefsFolder());
-    if (!locked.Refused())
-        GTEST_SKIP() << "this file system cannot refuse a write to root";
-    testModal().AnswerColor(QColor(1, 2, 3));
-    testModal().AnswerMsgBox();
-    mwtest::choose(mwtest::contextMenuOver(w.centralWidget(), "WindowMenu"), "windowcolor");
-    const auto boxes = testModal().PromptsOf(ScriptedModal::Kind::MsgBox);
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0].text, "MacPrefsZephlorium.txt: Access denied");
-    EXPECT_EQ(boxes[0].style, 48);
-    EXPECT_EQ(boxes[0].title, "Warning !");
-    EXPECT_EQ(readFile(prefsFile()), before);
-    EXPECT_FALSE(app().PreferencesFileInUse);
-    testModal().AnswerMsgBox();
-    EXPECT_FALSE(app().WritePreferences());
+    for (const bool fullDisk : {false, true}) {
+        SCOPED_TRACE(fullDisk ? "full disk" : "locked folder");
+        MW& w = mwtest::started();
+        ASSERT_TRUE(app().WritePreferences());
+        const QByteArray before = readFile(prefsFile());
+        std::optional<LockedFolder> locked;
+        std::optional<SmallDisk> disk;
+        if (fullDisk) {
+            disk.emplace(1 << 20, prefsFolder());
+            if (!disk->Mounted())
+                GTEST_SKIP() << "mounting a small disk needs root";
+            givePrefs(before);
+            ASSERT_TRUE(disk->Fill());
+        } else {
+            locked.emplace(prefsFolder());
+            if (!locked->Refused())
+                continue; // this file system cannot refuse a write to root
+        }
+        testModal().AnswerColor(QColor(1, 2, 3));
+        testModal().AnswerMsgBox();
+        mwtest::choose(mwtest::contextMenuOver(w.centralWidget(), "WindowMenu"), "windowcolor");
+        const auto boxes = testModal().PromptsOf(ScriptedModal::Kind::MsgBox);
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].text,
+                  fullDisk ? "MacPrefsZephlorium.txt: Disk full" : "MacPrefsZephlorium.txt: Access denied");
+        EXPECT_EQ(boxes[0].style, 48);
+        EXPECT_EQ(boxes[0].title, "Warning !");
+        EXPECT_EQ(readFile(prefsFile()), before);
+        EXPECT_EQ(QDir(prefsFolder()).entryList(QDir::Files), QStringList{"MacPrefsZephlorium.txt"});
+        EXPECT_FALSE(app().PreferencesFileInUse);
+        testModal().AnswerMsgBox();
+        EXPECT_FALSE(app().WritePreferences());
+        testModal().ClearPrompts();
+    }
 }
 
 TEST(Prefs, TheWriterRemakesAMissingFolderAndBlanksLineEndsInValues)

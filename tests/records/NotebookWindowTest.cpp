@@ -1,14 +1,17 @@
 // Saving, reading and unlocking notebooks in the main window, driven as the user drives them.
 #include "records/NotebookWindowSupport.h"
 #include "support/LockedFolder.h"
+#include "support/SmallDisk.h"
 
 #include "app/App.h"
 #include "app/Shell.h"
 #include "notebooks/TCollection.h"
 #include "notebooks/WRecents.h"
 #include "records/NotebookState.h"
+#include "records/WorkPool.h"
 #include "texts/Langage.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -50,6 +53,24 @@ struct NotebookWindow : UntitledNotebook {
         ASSERT_FALSE(mw().nEFNote.isEmpty());
         QTest::keyClicks(mw().nEFNote.first(), " edited");
         ASSERT_TRUE(app().SomeThingHasChanged);
+    }
+
+    // Ctrl+S pressed in the focused field, as the user saves.
+    static void PressCtrlS()
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &mw();
+        QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
+    }
+
+    // The save failed for a full disk: one box naming the file, the change kept.
+    static void ExpectDiskFullAndTheChangeKept(const QString& fileName)
+    {
+        const auto boxes = testModal().PromptsOf(ScriptedModal::Kind::MsgBox);
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].text, fileName + ": Disk full");
+        EXPECT_EQ(boxes[0].style, 48);
+        EXPECT_TRUE(app().SomeThingHasChanged);
+        EXPECT_TRUE(mw().BBSave->isEnabled());
     }
 
     static void EditAndSave()
@@ -775,4 +796,79 @@ TEST_F(NotebookWindow, NotebookWithoutRecordsOpensWithABlankRecord)
     EXPECT_TRUE(mw().MyRecord[0].Subject.StrOriginal().isEmpty());
     EXPECT_TRUE(mw().SubjectTitle->isVisible());
     EXPECT_EQ(mw().nEFNote.size(), 1);
+}
+
+// A full disk refuses the save: the file keeps its bytes, the user is told, and the notebook
+// stays changed so that Quit still asks.
+TEST_F(NotebookWindow, SaveOnAFullDiskKeepsTheFileAndTheChange)
+{
+    SmallDisk disk(1 << 20);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a small disk needs root";
+    const QString path = disk.Path() + "foreign-public.bef";
+    writeBytes(path, sharedFixture("foreign-public.bef"));
+    const QByteArray old = readFile(path);
+    testModal().AnswerOpenFile(path);
+    chooseMenu("MenuOpen");
+    ASSERT_TRUE(mw().fileRead);
+    ASSERT_TRUE(disk.Fill());
+
+    Edit();
+    testModal().AnswerMsgBox();
+    PressCtrlS();
+    ExpectDiskFullAndTheChangeKept("foreign-public.bef");
+    EXPECT_EQ(readFile(path), old);
+}
+
+// A large notebook whose save runs out of room only in its last small piece: that piece is
+// checked too. Every cell holds four bytes, so the file's pieces end exactly at each chunk, and
+// notes added here and there put the end of the file a few kilobytes past one.
+TEST_F(NotebookWindow, SaveOfALargeNotebookFailingInItsLastPieceKeepsTheFile)
+{
+    SmallDisk disk(64 << 20);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a small disk needs root";
+    WorkPool::SetThreads(1); // one stream, written cell by cell
+    struct Threads {
+        ~Threads() { WorkPool::SetThreads(0); }
+    } restore;
+
+    constexpr qint64 chunk = BinaryStream::kChunk;
+    NotebookData data;
+    for (int i = 0; i < 100000; ++i) {
+        TRecord r = record(QStringLiteral("%1").arg(i == 0 ? 0 : 1 + i % 9999, 4, 10, QLatin1Char('0')), "2010");
+        r.Notes.append(TCryptedString(QStringLiteral("note")));
+        data.MyRecord.append(std::move(r));
+    }
+    // The first record, shown first, takes the typing; the others' notes place the end.
+    const qint64 plain = write(data, false).size();
+    qint64 extra = ((10000 - 30 - plain % chunk) % chunk + chunk) % chunk;
+    extra -= extra % 8;
+    for (qsizetype i = 1; extra > 0; i = i % 99999 + 1, extra -= 8)
+        data.MyRecord[i].Notes.append(TCryptedString(QStringLiteral("more")));
+    const QString path = disk.Path() + "big.bef";
+    writeBytes(path, write(data, false));
+    data = NotebookData();
+
+    testModal().AnswerOpenFile(path);
+    chooseMenu("MenuOpen");
+    ASSERT_EQ(mw().MyRecord.size(), 100000);
+    ASSERT_EQ(mw().SubjectTitle->Text(), "0000");
+    Edit();
+    PressCtrlS();
+    ASSERT_FALSE(app().SomeThingHasChanged);
+    const QByteArray saved = readFile(path);
+
+    const qsizetype typed = mw().nEFNote.first()->Text().size();
+    QTest::keyClicks(mw().nEFNote.first(), "more");
+    ASSERT_EQ(mw().nEFNote.first()->Text().size(), typed + 4);
+    const qint64 size = saved.size() + 4;
+    const qint64 page = sysconf(_SC_PAGESIZE);
+    ASSERT_GT(size % chunk, page) << "the last piece is small but not within the first page";
+    ASSERT_LT(size % chunk, 16384) << "the last piece is small";
+    ASSERT_TRUE(disk.Fill(size / page * page)); // room for all but the last page
+    testModal().AnswerMsgBox();
+    PressCtrlS();
+    ExpectDiskFullAndTheChangeKept("big.bef");
+    EXPECT_EQ(readFile(path), saved);
 }

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace testsupport {
+
+// A small tmpfs mounted while it lives (root only) on a temporary folder or on a folder the
+// test names, which it then hides; the test fills it to see what the program does when the
+// disk is full.
+class SmallDisk {
+public:
+    explicit SmallDisk(qint64 bytes, const QString& folder = {})
+        : m_path(folder.isEmpty() ? m_dir.path() : QDir(folder).absolutePath())
+    {
+        if (geteuid() != 0 || (folder.isEmpty() && !m_dir.isValid()))
+            return;
+        const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0755";
+        m_mounted = mount("tmpfs", QFile::encodeName(m_path).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                          options.constData())
+                    == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    // False where this process may not mount (not root, or no tmpfs): the test skips.
+    bool Mounted() const { return m_mounted; }
+    // The mount point, ending with "/".
+    QString Path() const { return m_path + QLatin1Char('/'); }
+
+    // The bytes still free for a file.
+    qint64 Free() const
+    {
+        struct statvfs s {};
+        if (statvfs(QFile::encodeName(m_path).constData(), &s) != 0)
+            return 0;
+        return qint64(s.f_bavail) * qint64(s.f_frsize);
+    }
+
+    // Takes the free room with a filler file until only leave bytes (rounded down to pages) are
+    // free; 0 fills the disk.
+    bool Fill(qint64 leave = 0)
+    {
+        const int fd = ::open(QFile::encodeName(Path() + QStringLiteral(".filler") + QString::number(m_fillers++))
+                                .constData(),
+                            O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0)
+            return false;
+        static const QByteArray block(1 << 16, 'f');
+        qint64 toWrite = Free() - leave;
+        while (toWrite > 0) {
+            const ssize_t n = ::write(fd, block.constData(), size_t(qMin<qint64>(toWrite, block.size())));
+            if (n <= 0)
+                break;
+            toWrite -= n;
+        }
+        ::close(fd);
+        return leave > 0 ? Free() <= leave : Free() == 0;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    bool m_mounted = false;
+    int m_fillers = 0;
+};
+
+} // namespace testsupport
