@@ -89,7 +89,7 @@ std::unique_ptr<BinaryStream> BinaryStream::Create(FolderItem& file)
     return s;
 }
 
-BinaryStream::BinaryStream(QByteArray data) : m_data(std::move(data)) {}
+BinaryStream::BinaryStream(QByteArray data) : m_data(std::move(data)), m_size(m_data.size()) {}
 
 BinaryStream::BinaryStream() = default;
 
@@ -197,17 +197,36 @@ QByteArrayView BinaryStream::ReadView(qint64 n)
 
 void BinaryStream::Reserve(qint64 n)
 {
-    m_data.reserve(m_data.size() + (m_target ? qMin(n, kChunk + 4096) : n));
-    PrefaultPages(m_data.data() + m_data.size(), m_data.capacity() - m_data.size());
+    const qint64 room = m_size + (m_target ? qMin(n, kChunk + 4096) : n);
+    if (room > m_room)
+        growRoom(room);
+    PrefaultPages(m_at + m_size, m_room - m_size);
 }
 
 void BinaryStream::makeRoom(qint64 n)
 {
-    if (m_target && m_data.size() + n > kChunk && !m_data.isEmpty())
+    if (m_target && m_size + n > kChunk && m_size > 0)
         flush();
-    const qsizetype needed = m_data.size() + n;
-    if (m_data.data_ptr().needsDetach() || needed > m_data.capacity())
-        m_data.reserve(qMax(needed, 2 * m_data.capacity()));
+    if (m_size + n > m_room)
+        growRoom(qMax(m_size + n, 2 * m_room));
+}
+
+void BinaryStream::growRoom(qint64 room)
+{
+    m_data.resize(m_size); // what a copy must keep, should the buffer be shared
+    m_data.reserve(room);
+    m_data.resize(m_data.capacity()); // the new bytes are left as they are, not cleared
+    m_at = m_data.data();
+    m_room = m_data.size();
+}
+
+const QByteArray& BinaryStream::Data()
+{
+    if (m_data.size() != m_size) {
+        m_data.resize(m_size);
+        m_room = 0; // the next write takes the buffer back through growRoom
+    }
+    return m_data;
 }
 
 void BinaryStream::writeOut(QByteArrayView bytes)
@@ -229,13 +248,13 @@ void BinaryStream::writeOut(QByteArrayView bytes)
 
 void BinaryStream::flush()
 {
-    writeOut(m_data);
-    m_data.resize(0);
+    writeOut(QByteArrayView(m_at, m_size));
+    m_size = 0;
 }
 
 void BinaryStream::writeThrough(QByteArrayView bytes)
 {
-    if (!m_data.isEmpty())
+    if (m_size > 0)
         flush();
     writeOut(bytes);
 }

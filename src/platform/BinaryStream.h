@@ -83,16 +83,14 @@ public:
     // n more bytes at the end, for the caller to fill before the next write.
     char* Grow(qint64 n)
     {
-        auto& d = m_data.data_ptr();
-        if (d.needsDetach() || d.freeSpaceAtEnd() < n || (m_target && d.size + n > kChunk))
+        if (m_room - m_size < n || (m_target && m_size + n > kChunk))
             makeRoom(n);
-        char* p = d.data() + d.size;
-        d.size += n;
-        p[n] = '\0'; // the terminator has room of its own past the capacity
+        char* p = m_at + m_size;
+        m_size += n;
         return p;
     }
-    // The bytes written so far (in-memory write streams).
-    const QByteArray& Data() const { return m_data; }
+    // The bytes written so far (in-memory write streams), or a read stream's data.
+    const QByteArray& Data();
 
     // For a file write stream: writes what is left, then replaces the target; false with the
     // target's LastErrorCode set on failure. Read streams: true.
@@ -100,18 +98,27 @@ public:
 
     static constexpr qint64 kChunk = 1 << 20;
     static constexpr qint64 kReadChunk = 4 << 20;
-    // About two million records, far past any real notebook.
+    // About two million records, far past any real notebook. The cells' 32-bit offsets, sizes
+    // and list capacities rely on this bound.
     static constexpr qint64 kMaxFileSize = qint64(1) << 30;
 
 private:
     qint32 failedRead();
     // Writes out a full chunk of a file stream, then grows the buffer as needed.
     void makeRoom(qint64 n);
+    // A buffer of at least room bytes, all of it writable.
+    void growRoom(qint64 room);
     void flush();
     void writeThrough(QByteArrayView bytes);
     void writeOut(QByteArrayView bytes);
 
+    // A read stream reads m_data whole. A write stream fills the front m_size bytes of m_data,
+    // whose size is the room it was given (m_room bytes at m_at, its own unshared buffer), and
+    // cuts it to m_size when Data() hands it over.
     QByteArray m_data;
+    char* m_at = nullptr;
+    qint64 m_size = 0;
+    qint64 m_room = 0;
     qint64 m_pos = 0;
     bool m_readError = false;
     bool m_fromFile = false; // the data is the stream's own copy of a file

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <new>
 
 struct TCryptedString::Block {
@@ -375,6 +376,9 @@ void CellList::grow(qsizetype n)
     if (!isInline())
         std::free(m_heap);
     m_heap = cells;
+    // A list holds fewer cells than a file of at most BinaryStream::kMaxFileSize bytes has.
+    static_assert(BinaryStream::kMaxFileSize <= std::numeric_limits<qint32>::max());
+    Q_ASSERT(capacity <= std::numeric_limits<qint32>::max());
     m_capacity = qint32(capacity);
 }
 
@@ -462,6 +466,9 @@ void TextPack::Add(TCryptedString& cell, QByteArrayView text)
         return;
     }
     cell.release();
+    // Offsets and sizes are 32 bits: a pack holds the texts of one file of at most
+    // BinaryStream::kMaxFileSize bytes, or of one record.
+    Q_ASSERT(quint64(m_used) + quint64(text.size()) <= std::numeric_limits<quint32>::max());
     const quint32 size = quint32(text.size());
     // Equal neighbours (the two dates of a record, most often) share their bytes.
     if (!m_cells.empty()) {
@@ -480,6 +487,8 @@ void TextPack::Add(TCryptedString& cell, QByteArrayView text)
     m_used += size;
 }
 
+// The cells pending here are written through the addresses Add was given: their lists must not
+// have moved since (the reader sizes each list before filling it).
 void TextPack::Finish()
 {
     if (m_cells.empty())

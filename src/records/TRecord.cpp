@@ -55,12 +55,16 @@ public:
 
     bool Fits(qint64 cells) const { return cells * kMinCellBytes <= m_s.BytesLeft(); }
 
+    // The pack keeps the address of each cell until it is finished: a list is sized once, before
+    // its cells are filled, so that none of them moves.
     bool List(CellList& list, qint32 n)
     {
         size(list, n);
+        [[maybe_unused]] const TCryptedString* cells = list.data();
         for (qint32 i = 0; i < n; ++i)
             if (!Cell(m_pack ? &list[i] : nullptr))
                 return false;
+        Q_ASSERT(list.data() == cells);
         return true;
     }
 
@@ -68,9 +72,11 @@ public:
     {
         size(first, n);
         size(second, n);
+        [[maybe_unused]] const TCryptedString* cells[] = {first.data(), second.data()};
         for (qint32 i = 0; i < n; ++i)
             if (!Cell(m_pack ? &first[i] : nullptr) || !Cell(m_pack ? &second[i] : nullptr, paths))
                 return false;
+        Q_ASSERT(first.data() == cells[0] && second.data() == cells[1]);
         return true;
     }
 
