@@ -2,12 +2,19 @@ zeph_add_test(test_helpers CORE app/HelpersTest.cpp)
 zeph_add_test(test_shell GUI app/MenuBarTest.cpp app/MenuHandlersTest.cpp app/CheckFileErrorTest.cpp app/AppTest.cpp
   app/HandOverTest.cpp)
 
-# The core library must not reach the widgets: this probe must fail to build.
-add_library(core_widget_probe OBJECT EXCLUDE_FROM_ALL app/CoreWidgetProbe.cpp)
-target_link_libraries(core_widget_probe PRIVATE zeph_core)
-add_test(NAME CoreBuildsWithoutWidgets
-  COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target core_widget_probe)
-set_tests_properties(CoreBuildsWithoutWidgets PROPERTIES WILL_FAIL TRUE RUN_SERIAL TRUE)
+# The core library must not reach the widgets: each probe, compiled as the core is, must fail to
+# build for the reason its message gives.
+foreach(probe Plain Qualified)
+  add_library(core_widget_probe_${probe} OBJECT EXCLUDE_FROM_ALL app/CoreWidgetProbe${probe}.cpp)
+  target_link_libraries(core_widget_probe_${probe} PRIVATE zeph_core)
+  target_include_directories(core_widget_probe_${probe} BEFORE PRIVATE ${ZEPH_CORE_ONLY_INCLUDES})
+  add_test(NAME CoreBuildsWithoutWidgets_${probe}
+    COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target core_widget_probe_${probe})
+endforeach()
+set_tests_properties(CoreBuildsWithoutWidgets_Plain PROPERTIES
+  PASS_REGULAR_EXPRESSION "QWidget: No such file or directory" RUN_SERIAL TRUE)
+set_tests_properties(CoreBuildsWithoutWidgets_Qualified PROPERTIES
+  PASS_REGULAR_EXPRESSION "zeph_core links no widgets" RUN_SERIAL TRUE)
 
 # Notebooks handed to the program; a later start of the real program hands its paths over.
 zeph_add_test(test_documents GUI app/DocumentsTest.cpp records/NotebookWindowSupport.h)
