@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QPagedPaintDevice>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -147,13 +148,15 @@ void ScriptedModal::ShowModal(QWidget* window)
     auto a = Take(Kind::ShowModal, name);
     if (!window)
         return;
-    window->show();
+    // The action may close a window that deletes itself on close: it is not touched after that.
+    const QPointer<QWidget> w(window);
+    w->show();
     QCoreApplication::processEvents();
-    if (a && a->action)
-        a->action(window);
+    if (a && a->action && w)
+        a->action(w);
     QCoreApplication::processEvents();
-    if (window->isVisible())
-        window->hide();
+    if (w && w->isVisible())
+        w->hide();
 }
 
 std::optional<QString> ScriptedModal::GetOpenFile(const QString& title, const QString& filter, const QString&)
