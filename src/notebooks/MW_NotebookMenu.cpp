@@ -386,7 +386,7 @@ void MW::RenameAsBin(const QString& oldName)
             modal().MsgBox(StrShouldBeDifferentFrom + inParentheses(oldName), 0, QString());
             continue;
         }
-        if (!fileName.contains(QStringLiteral(".bef"))) {
+        if (!fileName.contains(QStringLiteral(".bef"), Qt::CaseInsensitive)) {
             if (modal().MsgBox(ModMenuRecents::StrNeedExt + u'\n' + ModMenuRecents::StrNewTry, 52,
                                TamsaBasic::Warning + QStringLiteral(" !"))
                 == TamsaBasic::YesPressed)

@@ -527,8 +527,9 @@ TEST_F(NotebookMenu, RenamingWritesTheOpenNotebookToTheNewFile)
 
 TEST_F(NotebookMenu, RenamingAcceptsAnyNameHoldingTheExtensionAndOtherCase)
 {
-    // Names compare exactly: travel is another name than Travel.
-    for (const char* chosen : {"Notes.bef.txt", "travel.bef"}) {
+    // Names compare exactly: travel is another name than Travel; the extension in any case.
+    for (const char* chosen : {"Notes.bef.txt", "travel.bef", "Plan.BEF", "Map.Bef.txt"}) {
+        SCOPED_TRACE(chosen);
         list->clear();
         const QStringList p = Files({"Travel"});
         Have({Collection("Home", p)});
