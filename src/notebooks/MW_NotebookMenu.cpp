@@ -356,7 +356,6 @@ void MW::RemoveNoteBook()
     }
     ModMenuRecents::IndexDefaultRecent = -1;
     c.IndexDefaultRecent = -1;
-    ModMenuRecents::SetRecentsMenus();
     const qint32 next = qMin(qMax(found - 1, 0), n - 1);
     if (const auto f = FolderItem::FromPath(LBNotebook->topLevelItem(next)->text(1))) {
         app().ReadThisFile(f);
