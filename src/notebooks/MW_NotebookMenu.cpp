@@ -356,7 +356,6 @@ void MW::RemoveNoteBook()
     }
     ModMenuRecents::IndexDefaultRecent = -1;
     c.IndexDefaultRecent = -1;
-    ModMenuRecents::SetRecentsMenus();
     const qint32 next = qMin(qMax(found - 1, 0), n - 1);
     if (const auto f = FolderItem::FromPath(LBNotebook->topLevelItem(next)->text(1))) {
         app().ReadThisFile(f);
@@ -386,7 +385,7 @@ void MW::RenameAsBin(const QString& oldName)
             modal().MsgBox(StrShouldBeDifferentFrom + inParentheses(oldName), 0, QString());
             continue;
         }
-        if (!fileName.contains(QStringLiteral(".bef"))) {
+        if (!fileName.contains(QStringLiteral(".bef"), Qt::CaseInsensitive)) {
             if (modal().MsgBox(ModMenuRecents::StrNeedExt + u'\n' + ModMenuRecents::StrNewTry, 52,
                                TamsaBasic::Warning + QStringLiteral(" !"))
                 == TamsaBasic::YesPressed)

@@ -80,6 +80,14 @@ void MW::ConnectNotebookList()
     LBNotebook->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     new NotebookListMouse(LBNotebook);
     ConnectNotebookMenu();
+    // Open Recent follows the rows: added, removed, sorted, renamed or all replaced.
+    const QAbstractItemModel* rows = LBNotebook->model();
+    const auto follow = [] { guarded(ModMenuRecents::FollowNotebookList); };
+    connect(rows, &QAbstractItemModel::rowsInserted, this, follow);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, follow);
+    connect(rows, &QAbstractItemModel::modelReset, this, follow);
+    connect(rows, &QAbstractItemModel::layoutChanged, this, follow);
+    connect(rows, &QAbstractItemModel::dataChanged, this, follow);
 }
 
 bool MW::LBNotebook_CellBackgroundPaint(QPainter& g, qint32 row, qint32 column)

@@ -66,7 +66,6 @@ bool SubMenu::Event_Action()
             NbrOfLoadedNotebooks = 0;
             list->clear();
             RefreshCount();
-            SetRecentsMenus();
         }
         return false;
     }
@@ -100,19 +99,14 @@ qint32 AddInRecents(const FolderItem& f, qint32 mode)
     const QString path = f.AbsolutePath();
     const QString name = NotebookName(f.Name());
     qint32 row = -1;
-    // The submenu's entries follow the notebook list's rows, so any new row rebuilds it.
-    bool rebuild = false;
     if (mode == 1 && NoEntryInNotebookExists(path, row)) {
         addRow(w.LBNotebook, name, path, NbrOfLoadedNotebooks);
         RefreshCount();
-        rebuild = true;
     }
     if (NoEntryInLBRecentsExists(path, row)) {
         addRow(w.LBRecents, name, path, NbrRecents);
-        rebuild = true;
-    }
-    if (rebuild)
         SetRecentsMenus();
+    }
     return rowIn(mode == 1 ? w.LBNotebook : w.LBRecents, path);
 }
 
@@ -126,7 +120,6 @@ void DeleteNoteBook(const FolderItem& f)
     SortListRows(list, 0);
     RefreshCount();
     IndexDefaultRecent = -1;
-    SetRecentsMenus();
 }
 
 void SelectEntryInLBNotebook(const FolderItem& f)
@@ -215,6 +208,22 @@ void SetRecentsMenus()
     for (qint32 i = 1; i <= NbrOfLoadedNotebooks; ++i)
         entries->addAction(new SubMenu(list->topLevelItem(i - 1)->text(0), i, entries));
     MenuRecents->setMenu(entries);
+}
+
+void FollowNotebookList()
+{
+    const MainMenuBar* bar = app().MenuBar();
+    if (!bar)
+        return;
+    const QTreeWidget* list = mw().LBNotebook;
+    const QAction* item = bar->Item(kRecentItem);
+    const QList<QAction*> entries =
+        item && item->isVisible() && item->menu() ? item->menu()->actions() : QList<QAction*>{};
+    bool inStep = entries.size() == list->topLevelItemCount();
+    for (qsizetype i = 0; inStep && i < entries.size(); ++i)
+        inStep = entries[i]->text() == list->topLevelItem(int(i))->text(0);
+    if (!inStep)
+        SetRecentsMenus();
 }
 
 } // namespace ModMenuRecents

@@ -40,6 +40,9 @@ void SelectEntryInLBNotebook(const FolderItem& f);
 void InitRecents(qint32 position);
 // Rebuilds the Open Recent item with one entry per row of the notebook list.
 void SetRecentsMenus();
+// Rebuilds the Open Recent item when its entries no longer name the notebook list's rows, one
+// by one; every change of those rows runs it.
+void FollowNotebookList();
 // The notebook list's row whose path is that path, -1 when none.
 qint32 RowOfPath(const QString& path);
 // Marks the row of that path "loaded" and every other "not loaded"; its row, -1 when none.

@@ -6,6 +6,7 @@
 #include "app/TamsaBasic.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
+#include "notebooks/Collections.h"
 #include "notebooks/TCollection.h"
 #include "platform/Modal.h"
 #include "texts/TamsaBasicTexts.h"
@@ -180,6 +181,8 @@ void WinRecents::LoadShownCollection()
 void WinRecents::Event_Activate()
 {
     IsOk = false;
+    // The index made again: the collection a first start makes is not in it yet.
+    TamsaNotes::UpdateTheCollectionsList();
     const QTreeWidget* collections = mw().LBCollection;
     NotebookIndex.resize(collections->topLevelItemCount(), -1);
     PMCollectionChoice->clear();

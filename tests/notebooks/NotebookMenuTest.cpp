@@ -1,11 +1,13 @@
 // The notebook list's contextual menu: its items, the collection name dialog, switching,
 // deleting and creating collections, removing and renaming notebooks.
-#include "records/NotebookWindowSupport.h"
+#include "notebooks/NotebookWindowsSupport.h"
 
 #include "app/App.h"
+#include "app/MainMenuBar.h"
 #include "app/TamsaBasic.h"
 #include "notebooks/Collections.h"
 #include "notebooks/ModMenuRecents.h"
+#include "notebooks/NotebookWindows.h"
 #include "notebooks/TCollection.h"
 #include "notebooks/WCollectionName.h"
 #include "prefs/PrefsFile.h"
@@ -14,9 +16,11 @@
 #include "texts/Langage.h"
 #include "texts/TamsaNotesTexts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPointer>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace testsupport;
@@ -138,6 +142,37 @@ struct NotebookMenu : UntitledNotebook {
             if (cancel)
                 QTest::mouseClick(d.PBCancel, Qt::LeftButton);
         });
+    }
+
+    // A click on the row of that name, which opens its notebook.
+    void ClickRow(const QString& name)
+    {
+        const int row = int(Rows().indexOf(name));
+        ASSERT_GE(row, 0) << name.toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(row)).center());
+    }
+
+    // The entries of File > Open Recent; none while the item is not shown.
+    static QList<QAction*> RecentEntries()
+    {
+        const QAction* recent = app().MenuBar()->Item(QStringLiteral("MenuRecent"));
+        return recent && recent->isVisible() && recent->menu() ? recent->menu()->actions() : QList<QAction*>{};
+    }
+
+    // Each entry of File > Open Recent names its row of the notebook list and opens that row.
+    static void ExpectOpenRecentFollowsTheRows()
+    {
+        QStringList labels;
+        for (const QAction* e : RecentEntries())
+            labels << e->text();
+        EXPECT_EQ(labels, Rows());
+        const QStringList paths = notebookRows();
+        for (int i = 0; i < labels.size(); ++i) {
+            QAction* entry = RecentEntries().value(i);
+            ASSERT_TRUE(entry);
+            entry->trigger();
+            EXPECT_EQ(mw().CurrentFileAbsolutePath, paths.value(i)) << labels[i].toStdString();
+        }
     }
 
     // The preferences file read back holds the collections as the program does.
@@ -527,8 +562,9 @@ TEST_F(NotebookMenu, RenamingWritesTheOpenNotebookToTheNewFile)
 
 TEST_F(NotebookMenu, RenamingAcceptsAnyNameHoldingTheExtensionAndOtherCase)
 {
-    // Names compare exactly: travel is another name than Travel.
-    for (const char* chosen : {"Notes.bef.txt", "travel.bef"}) {
+    // Names compare exactly: travel is another name than Travel; the extension in any case.
+    for (const char* chosen : {"Notes.bef.txt", "travel.bef", "Plan.BEF", "Map.Bef.txt"}) {
+        SCOPED_TRACE(chosen);
         list->clear();
         const QStringList p = Files({"Travel"});
         Have({Collection("Home", p)});
@@ -577,6 +613,56 @@ TEST_F(NotebookMenu, ARenameThatWritesNothingChangesNothing)
         EXPECT_EQ(mw().CurrentFileAbsolutePath, p[0]);
         EXPECT_EQ(readFile(p[0]), before);
     }
+}
+
+TEST_F(NotebookMenu, OpenRecentFollowsEveryCommandThatChangesTheRows)
+{
+    Have({Collection("Work", Files({"Apple", "Cherry"})), Collection("Home", Files({"Beta"}))});
+    const QString found = homePath("found");
+    QDir().mkpath(found);
+    writeNotebook(found + "/Elder.bef", {"Elder subject"});
+    const auto step = [](const char* command, const std::function<void()>& run, const QStringList& rows) {
+        SCOPED_TRACE(command);
+        run();
+        testModal().VerifyAllAnswered();
+        EXPECT_EQ(Rows(), rows);
+        ExpectOpenRecentFollowsTheRows();
+    };
+    ExpectOpenRecentFollowsTheRows();
+    // Home sorts first in the collections submenu.
+    step("switch to Home", [&] { Choose("0"); }, {"Beta"});
+    step("delete Home", [&] { Choose("deletecollection"); }, {"Apple", "Cherry"});
+    step("rename Apple", [&] {
+        ClickRow("Apple");
+        testModal().AnswerSaveFile(homePath("Damson.bef"));
+        Choose("renamenotebook");
+    }, {"Damson", "Cherry"});
+    step("find notebooks", [&] {
+        testModal().OnShowModal("WFindNoteBooks", [&](QWidget* w) {
+            auto& find = *static_cast<WFindNoteBooks*>(w);
+            testModal().AnswerFolder(found);
+            QTest::mouseClick(find.PBSelect, Qt::LeftButton);
+            clickCell(find.LBBef, 0, 0);
+            QTest::mouseClick(find.PBOk, Qt::LeftButton);
+        });
+        chooseMenu("MenuFindNotebook");
+    }, {"Cherry", "Damson", "Elder"});
+    step("remove Cherry", [&] {
+        ClickRow("Cherry");
+        Choose("removenotebook");
+    }, {"Damson", "Elder"});
+    step("create Garden", [&] {
+        NameDialog({"Garden"}, false);
+        FirstRunCreates(homePath("Fig.bef"));
+        Choose("createcollection");
+    }, {"Fig"});
+    // Work, now current again, took Fig as well.
+    step("remove the last notebook", [&] { Choose("removenotebook"); }, {"Damson", "Elder", "Fig"});
+    step("create an empty collection", [&] {
+        NameDialog({"Empty"}, false);
+        FirstRunCloses();
+        Choose("createcollection");
+    }, {});
 }
 
 TEST_F(NotebookMenu, ForgettingPasswordsMakesTheNextPrivateOpenAsk)

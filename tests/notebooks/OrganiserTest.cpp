@@ -6,6 +6,8 @@
 #include "notebooks/NotebookWindows.h"
 #include "notebooks/TCollection.h"
 #include "mainwindow/Controls.h"
+#include "prefs/PrefsDlg.h"
+#include "prefs/PrefsTestSupport.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -53,6 +55,9 @@ struct Organiser : UntitledNotebook {
 
     static int PopupRowOf(const QString& name) { return int(columnTexts(mw().LBCollection, 0).indexOf(name)); }
 };
+
+// The program as a first start leaves it: no preferences file was read.
+using FirstStart = UntitledNotebook;
 
 } // namespace
 
@@ -161,4 +166,37 @@ TEST_F(Organiser, TheCurrentCollectionIsFoundWhateverItsName)
         EXPECT_EQ(tickedRows(w.LBNoteBookOrg), QList<int>{2});
         EXPECT_EQ(w.LBNoteBookOrg->topLevelItem(3)->text(1), "Later/Added");
     });
+}
+
+TEST_F(FirstStart, TheOrganiserFindsTheCollectionAndItsChoiceIsWritten)
+{
+    const QStringList paths = {homePath("Atlas.bef"), homePath("Book.bef")};
+    for (const QString& p : paths) {
+        writeNotebook(p, {"subject"});
+        testModal().AnswerOpenFile(p);
+        chooseMenu("MenuOpen");
+    }
+    ASSERT_EQ(notebookRows(), paths);
+
+    // Preferences > Notebooks organisation: the second notebook ticked, OK, OK.
+    testModal().OnShowModal("PrefsDlg", [](QWidget* w) {
+        auto& d = *static_cast<PrefsDlg*>(w);
+        testModal().OnShowModal("WinRecents", [](QWidget* w) {
+            auto& o = *static_cast<WinRecents*>(w);
+            EXPECT_EQ(popupRows(o.PMCollectionChoice), QStringList{TamsaNotes::CollectIon_Name});
+            EXPECT_EQ(o.PMCollectionChoice->currentIndex(), 0);
+            EXPECT_EQ(columnTexts(o.LBNoteBookOrg, 1).size(), 2);
+            clickCell(o.LBNoteBookOrg, 1, 0);
+            QTest::mouseClick(o.PBOk, Qt::LeftButton);
+        });
+        QTest::mouseClick(d.PBOrgRecentsFiles, Qt::LeftButton);
+        QTest::mouseClick(d.PBOk, Qt::LeftButton);
+    });
+    QTest::mouseClick(mw().BBPrefs, Qt::LeftButton);
+    testModal().VerifyAllAnswered();
+
+    EXPECT_EQ(TamsaNotes::ACollection.value(0).IndexDefaultRecent, 1);
+    const PrefsFile::Reading written = PrefsFile::Read(readFile(prefsFile()));
+    ASSERT_FALSE(written.Values.ACollection.isEmpty());
+    EXPECT_EQ(written.Values.ACollection[0].IndexDefaultRecent, 1);
 }
