@@ -6,7 +6,7 @@ BUILD="${ZEPH_BUILD_DIR:-$ROOT/build}"
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-multimedia-dev
   qt6-image-formats-plugins libssl-dev libcurl4-openssl-dev libgtest-dev libgmock-dev
   libbenchmark-dev fonts-liberation2 gstreamer1.0-plugins-good xvfb xauth imagemagick poppler-utils
-  qt6-translations-l10n libx11-dev)
+  qt6-translations-l10n libx11-dev xdg-utils)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -10,6 +10,7 @@
 #include "app/Utilites_100.h"
 #include "editor/TEditField.h"
 #include "editor/TListBox.h"
+#include "links/CommonPathsTexts.h"
 #include "links/Drawer.h"
 #include "links/DrawerWindow.h"
 #include "links/TSticker.h"
@@ -456,9 +457,13 @@ void App::DoHelp()
 {
     const QString path = Bundle::ResourcesFolder() + TamsaBasic::HelpFileName;
     const std::optional<FolderItem> file = FolderItem::FromPath(path);
-    const bool opened = file && file->Exists() && launcher().OpenFile(file->AbsolutePath());
-    if (opened)
+    const bool found = file && file->Exists();
+    if (found && launcher().OpenFile(file->AbsolutePath()))
         return;
+    if (found && launcher().OpenerMissing()) {
+        modal().MsgBox(CommonPathsModule::StrNoOpener, Modal::IconCaution, TamsaBasic::Warning + QStringLiteral(" !"));
+        return;
+    }
     const QString question = TamsaBasic::UnableToOpenFile + TamsaBasic::HelpFileName + QStringLiteral(".\n")
         + TamsaBasic::LookFileOnTheWeb;
     if (modal().MsgBox(question, 36, TamsaBasic::Warning + QStringLiteral(" !")) == TamsaBasic::YesPressed)

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// Texts of the common-path feature (English until the language pass sets them).
+// Texts of the common paths and of opening documents (English until the language pass sets them).
 namespace CommonPathsModule {
 
 inline QString StrWCommonPathsTitle = QStringLiteral("Common paths through the network");
@@ -13,6 +13,9 @@ inline QString StrClickToSetPath = QStringLiteral("Click here to define the path
 inline QString WAskForCommonPathTitle = QStringLiteral("Choosing a common path");
 // The caption of the Tools menu item MenuCommonPath; the text dispatcher applies it.
 inline QString StrMenuCommonPath = QStringLiteral("Manage common Paths");
+// Shown when a document, folder or address could not open because the desktop's opener is missing.
+inline QString StrNoOpener = QStringLiteral(
+    "Documents and addresses cannot be opened: the program xdg-open (package xdg-utils) is not installed.");
 
 // Sets the texts for TamsaBasic::Langage (0 English, 1 French, 2 German); any other value
 // leaves them as they are.

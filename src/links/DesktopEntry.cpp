@@ -1,8 +1,11 @@
 #include "links/DesktopEntry.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
+
+constexpr qint64 kMaxEntryBytes = 1 << 20;
 
 // The escapes of a desktop entry's string values.
 QString unescapeValue(const QString& v)
@@ -109,8 +112,12 @@ std::optional<DesktopEntry> ReadDesktopEntry(const QString& absolutePath)
 {
     if (!absolutePath.endsWith(QStringLiteral(".desktop")))
         return std::nullopt;
+    // A regular file of an entry's size only: a fifo so named would block, a device never end.
+    const QFileInfo info(absolutePath);
+    if (!info.isFile() || info.size() > kMaxEntryBytes)
+        return std::nullopt;
     QFile f(absolutePath);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return ParseDesktopEntry(f.read(1 << 20));
+    return ParseDesktopEntry(f.read(kMaxEntryBytes));
 }

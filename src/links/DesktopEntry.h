@@ -11,8 +11,8 @@ struct DesktopEntry {
     QStringList Exec; // program and arguments, field codes dropped
 };
 
-// The application a desktop entry starts; nothing when the file cannot be read, is not of
-// Type=Application or has no command.
+// The application a desktop entry starts; nothing when the file is no regular file of at most
+// 1 MB, cannot be read, is not of Type=Application or has no command.
 std::optional<DesktopEntry> ReadDesktopEntry(const QString& absolutePath);
 std::optional<DesktopEntry> ParseDesktopEntry(const QByteArray& text);
 

@@ -15,6 +15,7 @@
 
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileIconProvider>
 #include <QIcon>
 #include <QMenu>
@@ -46,6 +47,16 @@ QString applicationsFolder()
         if (QDir(*f).exists())
             return *f;
     return QString();
+}
+
+// A folder or a regular file: anything else (a fifo, a device) counts as missing, since
+// reading it could block.
+bool present(const std::optional<FolderItem>& file)
+{
+    if (!file)
+        return false;
+    const QFileInfo info(file->NativePath());
+    return info.isDir() || info.isFile();
 }
 
 // An application (a desktop entry or a program) or a folder.
@@ -453,7 +464,7 @@ void Drawer::Launch(qint32 id)
     Res::Play(Res::Clank());
     const QString path = nSTPrgName.at(id)->text();
     const std::optional<FolderItem> file = FolderItem::FromPath(path);
-    if (file && file->Exists() && start(*file))
+    if (present(file) && start(*file))
         return;
     modal().MsgBox(TamsaBasic::StrFileNotFound + QStringLiteral(" (") + path + QStringLiteral(")."), 64,
                    TamsaBasic::ReadFileError);
@@ -467,7 +478,7 @@ void Drawer::AjouteApp(qint32 position)
     if (!chosen)
         return;
     const std::optional<FolderItem> item = FolderItem::FromPath(*chosen);
-    if (!item || !item->Exists())
+    if (!present(item))
         return;
     if (!AppIsNotAlreadyInTheList(*item)) {
         modal().MsgBox(TamsaNotes::StrAlreadyInDrawer, 64);
@@ -535,7 +546,7 @@ void Drawer::UpdateDrawer()
     qint32 k = 0;
     for (qint32 i = 0; i < TamsaNotes::filesOnDrawers.size(); ++i) {
         const std::optional<FolderItem> file = FolderItem::FromPath(TamsaNotes::filesOnDrawers.at(i));
-        if (!file || !file->Exists())
+        if (!present(file))
             continue;
         CreateIcon(k);
         nImageIcon[k]->Entry = i;

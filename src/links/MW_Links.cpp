@@ -88,9 +88,14 @@ void MW::ShowFile(qint32 position)
     }
     try {
         if (item->Exists()) {
-            if (!launcher().OpenFile(item->NativePath()))
-                throw std::runtime_error("launch failed");
-            return;
+            if (launcher().OpenFile(item->NativePath()))
+                return;
+            if (launcher().OpenerMissing()) {
+                modal().MsgBox(CommonPathsModule::StrNoOpener, Modal::IconCaution,
+                               TamsaBasic::Warning + QStringLiteral(" !"));
+                return;
+            }
+            throw std::runtime_error("launch failed");
         }
         // The title stays: the document may only be out of reach for now (an unmounted share).
         modal().MsgBox(TEditFieldModule::StrInvalidPath, Modal::IconCaution, TamsaBasic::ReadFileError);

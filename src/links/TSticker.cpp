@@ -31,8 +31,10 @@ void TSticker::showEvent(QShowEvent* event)
 }
 
 namespace {
+// A minimised window comes back as it was before, maximised or not.
 void bringForward(QWidget& w)
 {
+    w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
     w.show();
     w.raise();
     w.repaint();

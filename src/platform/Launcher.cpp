@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace {
 std::unique_ptr<Launcher>& current()
@@ -52,4 +53,9 @@ bool DesktopLauncher::OpenUrl(const QUrl& url)
 bool DesktopLauncher::StartProgram(const QString& program, const QStringList& arguments)
 {
     return QProcess::startDetached(program, arguments);
+}
+
+bool DesktopLauncher::OpenerMissing() const
+{
+    return QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty();
 }

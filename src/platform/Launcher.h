@@ -13,6 +13,9 @@ public:
     virtual bool OpenFile(const QString& absolutePath) = 0;
     virtual bool OpenUrl(const QUrl& url) = 0;
     virtual bool StartProgram(const QString& program, const QStringList& arguments) = 0;
+    // Whether the desktop's opener, through which documents, folders and addresses open, is
+    // missing: asked after an open failed, to tell the user why.
+    virtual bool OpenerMissing() const { return false; }
 };
 
 Launcher& launcher();
@@ -28,4 +31,6 @@ public:
     bool OpenFile(const QString& absolutePath) override;
     bool OpenUrl(const QUrl& url) override;
     bool StartProgram(const QString& program, const QStringList& arguments) override;
+    // No xdg-open on the PATH.
+    bool OpenerMissing() const override;
 };

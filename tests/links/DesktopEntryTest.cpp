@@ -1,4 +1,8 @@
 #include "links/DesktopEntry.h"
+#include "links/WatchedFifo.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -47,4 +51,46 @@ TEST(DesktopEntry, OnlyAnApplicationWithACommandCounts)
         EXPECT_EQ(e->Name, QString::fromUtf8(c.name)) << c.text;
         EXPECT_EQ(e->Icon, QString::fromUtf8(c.icon)) << c.text;
     }
+}
+
+// Only a regular file within the size limit is read: a fifo would block, a device or a huge
+// file would be read at length.
+TEST(DesktopEntry, OnlyARegularFileOfAnEntrysSizeIsRead)
+{
+    const QByteArray entry = "[Desktop Entry]\nType=Application\nName=Editor\nExec=ed\n";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifoPath = dir.filePath("fifo.desktop");
+    WatchedFifo fifo(fifoPath);
+    ASSERT_TRUE(fifo.Made());
+    const auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    };
+    const QString ed = write("ed.desktop", entry);
+    ASSERT_TRUE(QFile::link(ed, dir.filePath("link.desktop")));
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("zero.desktop")));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("folder.desktop")));
+    struct Case {
+        const char* name;
+        QString path;
+        bool application;
+    };
+    const Case cases[] = {
+        {"entry", ed, true},
+        {"entry of the largest size", write("full.desktop", entry + QByteArray((1 << 20) - entry.size(), '#')), true},
+        {"entry one byte over", write("over.desktop", entry + QByteArray((1 << 20) - entry.size() + 1, '#')), false},
+        {"link to an entry", dir.filePath("link.desktop"), true},
+        {"fifo", fifoPath, false},
+        {"link to /dev/zero", dir.filePath("zero.desktop"), false},
+        {"folder", dir.filePath("folder.desktop"), false},
+        {"not named .desktop", write("ed.txt", entry), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ReadDesktopEntry(c.path).has_value(), c.application);
+    }
+    EXPECT_FALSE(fifo.Opened());
 }

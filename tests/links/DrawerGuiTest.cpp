@@ -2,6 +2,7 @@
 #include "app/Res.h"
 #include "links/Drawer.h"
 #include "links/DrawerWindow.h"
+#include "links/WatchedFifo.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
 #include "platform/Keyboard.h"
@@ -443,4 +444,59 @@ TEST_F(Drawers, ClickOnAGoneOrFailingEntryTellsTheUser)
         EXPECT_EQ(boxes[0].style, 64);
         EXPECT_EQ(boxes[0].title, "Read error.");
     }
+}
+
+// A fifo named like an entry is never opened to read (it would block the window): the start
+// makes no cell for it, as for a missing file.
+TEST(BeforeOpen, AFifoAmongTheStoredEntriesGetsNoCell)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifoPath = dir.filePath("Fifo.desktop");
+    WatchedFifo fifo(fifoPath);
+    ASSERT_TRUE(fifo.Made());
+    const QString entry = dir.filePath("A.desktop");
+    QFile f(entry);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Desktop Entry]\nType=Application\nName=A\nExec=prog\n");
+    f.close();
+    PrefsFile::State s;
+    s.filesOnDrawers = {fifoPath, entry};
+    givePrefs(PrefsFile::Write(s));
+    testModal().OnShowModal("WInformations", [](QWidget*) {});
+    app().Event_Open();
+    EXPECT_FALSE(fifo.Opened());
+    QStringList cells;
+    for (TStaticText* l : drawer().nSTPrgName)
+        cells << l->text();
+    EXPECT_EQ(cells, QStringList({entry}));
+    EXPECT_EQ(TamsaNotes::filesOnDrawers, QStringList({fifoPath, entry}));
+}
+
+// "+" on a fifo adds nothing and says nothing, as for a missing file; a cell whose file became
+// a fifo reports the file not found and launches nothing.
+TEST_F(Drawers, AFifoIsTakenForAMissingFile)
+{
+    const QString fifoPath = dir.filePath("Fifo.desktop");
+    const QString a = Entry("A");
+    Rebuild({a});
+    {
+        WatchedFifo fifo(fifoPath);
+        ASSERT_TRUE(fifo.Made());
+        Add(fifoPath);
+        EXPECT_EQ(Paths(), QStringList({a}));
+        EXPECT_TRUE(testModal().PromptsOf(ScriptedModal::Kind::MsgBox).isEmpty());
+        EXPECT_FALSE(fifo.Opened());
+    }
+    ASSERT_TRUE(QFile::remove(fifoPath));
+    ASSERT_TRUE(QFile::remove(a));
+    WatchedFifo fifo(a);
+    ASSERT_TRUE(fifo.Made());
+    testModal().AnswerMsgBox();
+    QTest::mouseClick(drawer().nImageIcon[0], Qt::LeftButton);
+    EXPECT_FALSE(fifo.Opened());
+    EXPECT_TRUE(testLauncher().Calls.isEmpty());
+    const auto boxes = testModal().PromptsOf(ScriptedModal::Kind::MsgBox);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, "File not found (" + a + ").");
 }

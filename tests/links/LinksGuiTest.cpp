@@ -4,6 +4,7 @@
 #include "links/WAskForCommonPath.h"
 #include "prefs/PrefsTestSupport.h"
 #include "platform/Keyboard.h"
+#include "platform/Launcher.h"
 #include "support/ScriptedModal.h"
 #include "texts/TamsaNotesTexts.h"
 
@@ -11,6 +12,8 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <functional>
 
 TEST(CheckUrl, NormalisesWebAndMailAddresses)
 {
@@ -298,4 +301,45 @@ TEST_F(Links, OnlyProgramsRunWhateverTheExecuteBit)
         EXPECT_EQ(testLauncher().Calls[0].what, c.opened);
         EXPECT_EQ(testLauncher().Calls[0].target, path);
     }
+}
+
+// Without the desktop's opener on the PATH, the eye button on an existing document and F1 say
+// that the opener is missing, not that the path or the help document is wrong.
+TEST_F(Links, WithoutTheDesktopsOpenerTheMessageSaysSo)
+{
+    MW& m = mw();
+    QTemporaryDir emptyBin;
+    ASSERT_TRUE(emptyBin.isValid());
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(emptyBin.path()));
+    std::unique_ptr<Launcher> fake = setLauncher(std::make_unique<DesktopLauncher>());
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"eye button", [&m] { QTest::mouseClick(m.nBBLDoc[1], Qt::LeftButton); }},
+        {"F1", [&m] {
+             m.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
+             QTest::keyClick(&m, Qt::Key_F1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShowDoc("typed by hand", file);
+        testModal().ClearPrompts();
+        testModal().AnswerMsgBox();
+        c.act();
+        testModal().VerifyAllAnswered();
+        QStringList boxes;
+        for (const auto& p : testModal().PromptsOf(ScriptedModal::Kind::MsgBox))
+            boxes << QString::number(p.style) + " " + p.title + ": " + p.text;
+        EXPECT_EQ(boxes, QStringList({"48 Warning !: Documents and addresses cannot be opened: the program xdg-open "
+                                      "(package xdg-utils) is not installed."}));
+        EXPECT_EQ(m.nEFDoc[1]->Text(), "typed by hand");
+        EXPECT_EQ(m.nStrPath[1]->text(), file);
+    }
+    setLauncher(std::move(fake));
+    qputenv("PATH", path);
 }

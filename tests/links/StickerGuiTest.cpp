@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 
 using namespace testsupport;
 
@@ -117,4 +118,28 @@ TEST(Sticker, ClickBringsTheMainWindowAndShownResultsForward)
         EXPECT_TRUE(activeIs(resultsShown ? static_cast<QWidget*>(&results) : &mw()));
     }
     results.hide();
+}
+
+// A minimised main window comes back as it was before, maximised or not, and takes the focus.
+TEST(Sticker, ClickRestoresAMinimisedMainWindow)
+{
+    MW& m = mw();
+    for (const Qt::WindowState before : {Qt::WindowNoState, Qt::WindowMaximized}) {
+        SCOPED_TRACE(int(before));
+        m.setWindowState(before);
+        m.show();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(activeIs(&other));
+        m.showMinimized();
+        ASSERT_TRUE(m.isMinimized());
+        QTest::mouseClick(Outils::Sticker, Qt::LeftButton, {}, QPoint(48, 48));
+        EXPECT_FALSE(m.isMinimized());
+        EXPECT_FALSE(m.windowHandle()->windowStates() & Qt::WindowMinimized);
+        EXPECT_EQ(m.isMaximized(), before == Qt::WindowMaximized);
+        EXPECT_TRUE(m.isVisible());
+        EXPECT_TRUE(activeIs(&m));
+    }
+    m.setWindowState(Qt::WindowNoState);
 }

@@ -3,3 +3,4 @@ zeph_add_test(test_platform_core CORE
   platform/LocalSocketTest.cpp platform/NetworkInfoTest.cpp platform/FileLockTest.cpp)
 zeph_add_test(test_font_warmup GUI platform/FontWarmUpTest.cpp)
 zeph_add_test(test_pictures GUI platform/PicturesTest.cpp)
+zeph_add_test(test_launcher GUI platform/LauncherTest.cpp)
