@@ -301,9 +301,7 @@ void MW::LockUnlock()
         BBLockedUnlocked->SetIcon(Res::IconeUnLocked());
         BBLockUnlock->SetIcon(Res::IconeUnLocked());
         SetMenuCaption(QStringLiteral("MenuLockUnlock"), TamsaNotes::StrLocked);
-        if (QWidget* f = focusWidget())
-            f->clearFocus();
-        SubjectTitle->setFocus(Qt::OtherFocusReason);
+        FocusSubject();
     } else {
         SetMenuVisible(QStringLiteral("MenuMerge"), false);
         BBLockedUnlocked->SetIcon(Res::IconeLocked());

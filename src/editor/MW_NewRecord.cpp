@@ -6,15 +6,30 @@
 #include "editor/TEditField.h"
 #include "editor/TListBox.h"
 #include "platform/Errors.h"
+#include "platform/Modal.h"
 #include "texts/TamsaNotesTexts.h"
 
 void MW::OpenANewRecord()
 {
-    CreateANewRecord();
-    PaintText(SubjectTitle, QColor(0xFF, 0x00, 0x00));
-    SetBBAddData(false);
+    // A new record is listed first, as Return in its subject lists it.
+    if (!RecordFromList && NoteHasChanged)
+        StoreInMyRecord();
+    if (RecordFromList) {
+        CreateANewRecord();
+        PaintText(SubjectTitle, QColor(0xFF, 0x00, 0x00));
+    } else {
+        // Still without its row (no subject, nothing typed, or its listed subject refused):
+        // it stays for its subject to be typed.
+        modal().Beep();
+    }
     if (LB1->ListCount() == 0)
         TamsaNotes::ShowDirective(TamsaNotes::StrTypeNewSubject);
+    FocusSubject();
+}
+
+void MW::FocusSubject()
+{
+    // Taken away first, so that a subject that has the focus takes it again and selects.
     if (QWidget* f = focusWidget())
         f->clearFocus();
     SubjectTitle->setFocus(Qt::OtherFocusReason);

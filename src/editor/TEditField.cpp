@@ -271,7 +271,6 @@ bool TEditField::event(QEvent* e)
 
 void TEditField::keyPressEvent(QKeyEvent* e)
 {
-    m_clickedInto = false;
     if (IsModifierKey(e->key())) {
         QTextEdit::keyPressEvent(e);
         return;
@@ -290,11 +289,10 @@ void TEditField::keyPressEvent(QKeyEvent* e)
 void TEditField::focusInEvent(QFocusEvent* e)
 {
     QTextEdit::focusInEvent(e);
-    // Only a move into the field selects; the focus coming back from a menu, a popup or
-    // another window leaves the text and the caret as they were. A click moving in selects
-    // once the mouse has placed the caret (below).
+    // The focus moved here by the keyboard or by the program selects the whole text. A click
+    // puts the caret where it lands (below); the focus coming back from a menu, a popup or
+    // another window leaves the text and the caret as they were.
     const Qt::FocusReason r = e->reason();
-    m_clickedInto = r == Qt::MouseFocusReason;
     const bool movedHere = r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason
                            || r == Qt::OtherFocusReason;
     guarded([this, movedHere] {
@@ -307,7 +305,6 @@ void TEditField::focusInEvent(QFocusEvent* e)
 void TEditField::focusOutEvent(QFocusEvent* e)
 {
     QTextEdit::focusOutEvent(e);
-    m_clickedInto = false;
     // A menu opening over the field, or the menu bar taking the keys, keeps the items as
     // the field set them.
     if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::MenuBarFocusReason)
@@ -322,24 +319,15 @@ void TEditField::focusOutEvent(QFocusEvent* e)
 
 void TEditField::mousePressEvent(QMouseEvent* e)
 {
+    if (e->button() == Qt::RightButton) {
+        // A right click puts the caret where it lands, as a left click does, unless it lands
+        // on the selection, which stays for the menu's Cut and Copy.
+        const QTextCursor at = cursorForPosition(e->position().toPoint());
+        const QTextCursor now = textCursor();
+        if (!now.hasSelection() || at.position() < now.selectionStart() || at.position() > now.selectionEnd())
+            setTextCursor(at);
+    }
     QTextEdit::mousePressEvent(e);
-    if (!m_clickedInto || e->button() == Qt::LeftButton)
-        return;
-    m_clickedInto = false;
-    // A right click moving into the field: its menu comes with the whole text selected.
-    if (e->button() == Qt::RightButton)
-        guarded([this] { Event_GotFocus(); });
-}
-
-void TEditField::mouseReleaseEvent(QMouseEvent* e)
-{
-    QTextEdit::mouseReleaseEvent(e);
-    if (!m_clickedInto || e->button() != Qt::LeftButton)
-        return;
-    m_clickedInto = false;
-    // A click moving into the field selects its whole text; a drag keeps what it selected.
-    if (!textCursor().hasSelection())
-        guarded([this] { Event_GotFocus(); });
 }
 
 bool TEditField::canInsertFromMimeData(const QMimeData* source) const

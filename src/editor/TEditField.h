@@ -99,14 +99,12 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
     bool m_multiline = false;
-    bool m_clickedInto = false; // a mouse press gave the field the focus; its click selects
     QString m_lastText; // the text at the last change, to tell text changes from style changes
 };
 

@@ -342,8 +342,12 @@ public:
     void ConnectEditorControls();
     // Binds the notebook list's painting and clicks to the window's handlers.
     void ConnectNotebookList();
+    // Adds a record; a new record without its row is stored first, as Return in its subject
+    // stores it.
     void OpenANewRecord();
     void CreateANewRecord();
+    // The focus moves into the subject field, which selects its text.
+    void FocusSubject();
     void FormCreateNewRecord(qint32 i);
     void LockUnlock();
     void LockUnlockRecord();

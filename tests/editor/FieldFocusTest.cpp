@@ -95,58 +95,95 @@ TEST_F(FieldFocus, TypingAfterARemovedOrRebuiltFieldGoesNowhere)
     }
 }
 
-// A click into a field that did not have the focus selects its whole text, whichever button;
-// a click in the focused field puts the caret there; a drag selects what it passes over.
-TEST_F(FieldFocus, ClicksSelectOnlyWhenMovingIntoAField)
+// Where the end of a field's text is drawn, a little to its right.
+QPoint EndOfText(const TEditField* f)
+{
+    QTextCursor end(f->document());
+    end.movePosition(QTextCursor::End);
+    return f->cursorRect(end).center() + QPoint(4, 0);
+}
+
+// A click puts the caret where it lands, whichever button and whether or not the field had
+// the focus: typing at the end of a note adds to it, and Ctrl+Z takes the typing back.
+TEST_F(FieldFocus, AClickPutsTheCaretWhereItLands)
+{
+    struct Case {
+        const char* name;
+        Qt::MouseButton button;
+        bool noteFocusedBefore;
+    };
+    const Case cases[] = {
+        {"left click moving into the note", Qt::LeftButton, false},
+        {"right click moving into the note", Qt::RightButton, false},
+        {"left click in the focused note", Qt::LeftButton, true},
+        {"right click in the focused note", Qt::RightButton, true},
+    };
+    MW& m = mw();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Show({"first note"}, {}, {}, {});
+        Activate();
+        TEditField* note = m.nEFNote[0];
+        Click(c.noteFocusedBefore ? note : m.SubjectTitle);
+        if (c.button == Qt::LeftButton) {
+            Click(note, EndOfText(note));
+        } else {
+            QMenu* menu = testsupport::RightClick(note->viewport(), &m, "FieldMenu", EndOfText(note));
+            ASSERT_TRUE(menu);
+            menu->close();
+        }
+        ASSERT_EQ(QApplication::focusWidget(), note);
+        EXPECT_EQ(Selected(note), "");
+        EXPECT_EQ(note->textCursor().position(), QString("first note").size());
+        Type(" more");
+        EXPECT_EQ(note->Text(), "first note more");
+        QTest::keyClick(note, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(note->Text(), "first note");
+    }
+}
+
+// A right click on a selection keeps it, for the menu's Cut and Copy; a drag selects what it
+// passes over.
+TEST_F(FieldFocus, ARightClickKeepsTheSelectionItLandsOn)
+{
+    Show({"first note"}, {}, {}, {});
+    Activate();
+    MW& m = mw();
+    TEditField* note = m.nEFNote[0];
+    const auto at = [note](int position) {
+        QTextCursor c(note->document());
+        c.setPosition(position);
+        return note->cursorRect(c).center();
+    };
+
+    Click(m.SubjectTitle);
+    QTest::mousePress(note->viewport(), Qt::LeftButton, {}, at(0));
+    QTest::mouseMove(note->viewport(), at(5));
+    QTest::mouseRelease(note->viewport(), Qt::LeftButton, {}, at(5));
+    EXPECT_EQ(Selected(note), "first");
+
+    QMenu* menu = testsupport::RightClick(note->viewport(), &m, "FieldMenu", at(2));
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(testsupport::ItemTagged(menu, "copy")->isEnabled());
+    menu->close();
+    EXPECT_EQ(Selected(note), "first");
+}
+
+// The focus coming by the keyboard selects the whole text, so that typing replaces it.
+TEST_F(FieldFocus, ShiftTabAndTabSelectTheWholeText)
 {
     Show({"first note"}, {}, {}, {});
     Activate();
     MW& m = mw();
     TEditField* subject = m.SubjectTitle;
     TEditField* note = m.nEFNote[0];
-
-    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
-        SCOPED_TRACE(button == Qt::LeftButton ? "left" : "right");
-        Click(note);
-        ASSERT_EQ(QApplication::focusWidget(), note);
-        if (button == Qt::LeftButton) {
-            Click(subject);
-        } else {
-            QMenu* menu = testsupport::RightClick(subject->viewport(), &m, "FieldMenu");
-            ASSERT_TRUE(menu);
-            menu->close();
-        }
-        EXPECT_EQ(QApplication::focusWidget(), subject);
-        EXPECT_EQ(Selected(subject), "Banque");
-    }
-
-    Click(subject); // the focused field: the caret goes where the click is
-    EXPECT_EQ(Selected(subject), "");
-    Type("<");
-    EXPECT_EQ(subject->Text(), "<Banque");
-
-    Click(note);
-    EXPECT_EQ(Selected(note), "first note");
-    Click(note, QPoint(3, 5));
-    EXPECT_EQ(Selected(note), "");
-    EXPECT_EQ(note->textCursor().position(), 0);
-
-    // A drag into a field that had no focus selects from the press to the release.
     Click(subject);
-    const QRect from = note->cursorRect([note] {
-        QTextCursor c(note->document());
-        c.setPosition(0);
-        return c;
-    }());
-    const QRect to = note->cursorRect([note] {
-        QTextCursor c(note->document());
-        c.setPosition(5);
-        return c;
-    }());
-    QTest::mousePress(note->viewport(), Qt::LeftButton, {}, from.center());
-    QTest::mouseMove(note->viewport(), to.center());
-    QTest::mouseRelease(note->viewport(), Qt::LeftButton, {}, to.center());
-    EXPECT_EQ(Selected(note), "first");
+    QTest::keyClick(subject, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), note);
+    EXPECT_EQ(Selected(note), "first note");
+    QTest::keyClick(note, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), subject);
+    EXPECT_EQ(Selected(subject), "Banque");
 }
 
 } // namespace

@@ -122,7 +122,6 @@ TEST_F(ListInput, DuplicateSubjectAsksBeforeListingANewRecord)
             EXPECT_EQ(Subjects(), (QStringList{"Bank", "Car"}));
             EXPECT_FALSE(m.RecordFromList);
             EXPECT_EQ(m.SubjectTitle->textColor(), QColor(0xFF, 0, 0));
-            EXPECT_FALSE(m.BBAddRecord->isEnabled());
             EXPECT_EQ(m.MyRecord.size(), 3); // still in the notebook
         } else {
             EXPECT_EQ(Subjects(), (QStringList{"Bank", "Bank", "Car"}));

@@ -92,11 +92,9 @@ protected:
     {
         testsupport::ChooseItem(testsupport::RightClick(f->viewport(), &mw(), "FieldMenu"), QString::fromLatin1(tag));
     }
-    // Two clicks: the first moves into the field and selects its text, the second puts the caret.
     static void PlaceCaret(TEditField* f)
     {
-        for (int i = 0; i < 2; ++i)
-            QTest::mouseClick(f->viewport(), Qt::LeftButton, {}, QPoint(3, 5));
+        QTest::mouseClick(f->viewport(), Qt::LeftButton, {}, QPoint(3, 5));
         ASSERT_EQ(QApplication::focusWidget(), f);
         ASSERT_FALSE(f->textCursor().hasSelection());
     }
@@ -163,8 +161,9 @@ TEST_F(LockMenu, MenuItemsFollowTheFieldsKind)
     m.NoteHeight = 100;
     EXPECT_EQ(Menu(m.nEFNote[0]), entry + (QStringList{increase.arg(100), window}));
 
-    // A right click moving into a field selects its text: Cut and Copy are offered.
+    // A right click on a selection keeps it: Cut and Copy are offered.
     ASSERT_NE(QApplication::focusWidget(), m.nEFUrl[0]);
+    SelectAll(m.nEFUrl[0]);
     EXPECT_EQ(Menu(m.nEFUrl[0]).mid(0, 2), (QStringList{"Cut|cut", "Copy|copy"}));
     QGuiApplication::clipboard()->clear();
     EXPECT_EQ(Menu(m.nEFUrl[0]).value(2), "Paste|paste (off)");
@@ -201,6 +200,7 @@ TEST_F(LockMenu, LockedFieldMenuRefusesTheWindowsItemsToo)
             testSound().Played.clear();
             testModal().ClearPrompts();
             testModal().AnswerMsgBox();
+            SelectAll(field); // Copy is offered for a selection
             Choose(field, tag);
             ExpectLockRefusal();
             EXPECT_TRUE(testModal().PromptsOf(ScriptedModal::Kind::Color).isEmpty());

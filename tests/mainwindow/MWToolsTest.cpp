@@ -32,6 +32,7 @@ TEST(MWTools, AddSubjectIsRefusedWhileLockedAndAddsOtherwise)
 
     testModal().ClearPrompts();
     w.SaisieLocked = false;
+    w.SubjectTitle->setPlainText("Visa"); // the shown new record is listed first
     w.BBAddRecord->click();
     EXPECT_EQ(w.MyRecord.size(), before + 1);
     EXPECT_EQ(w.CurrentRecordIndex, before);
