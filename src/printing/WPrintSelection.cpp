@@ -51,7 +51,9 @@ void WPrintSelection::CreateControls()
     PBOk = button("PBOk", {20, 189, 100, 20}, &WPrintSelection::PBOk_Action);
     PBCancel = button("PBCancel", {150, 189, 100, 20}, &WPrintSelection::PBCancel_Action);
     // Each radio button is a tab stop of its own, so the two exclude each other here.
-    for (auto [own, other] : {std::pair{RBCrypted, RBNotCrypted}, std::pair{RBNotCrypted, RBCrypted}}) {
+    for (const auto& pair : {std::pair{RBCrypted, RBNotCrypted}, std::pair{RBNotCrypted, RBCrypted}}) {
+        QRadioButton* own = pair.first;
+        QRadioButton* other = pair.second;
         own->setAutoExclusive(false);
         connect(own, &QRadioButton::clicked, this, [own, other] {
             own->setChecked(true);

@@ -12,7 +12,7 @@ foreach(probe Plain Qualified)
     COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target core_widget_probe_${probe})
 endforeach()
 set_tests_properties(CoreBuildsWithoutWidgets_Plain PROPERTIES
-  PASS_REGULAR_EXPRESSION "QWidget: No such file or directory" RUN_SERIAL TRUE)
+  PASS_REGULAR_EXPRESSION "QWidget: No such file or directory|'QWidget' file not found" RUN_SERIAL TRUE)
 set_tests_properties(CoreBuildsWithoutWidgets_Qualified PROPERTIES
   PASS_REGULAR_EXPRESSION "zeph_core links no widgets" RUN_SERIAL TRUE)
 

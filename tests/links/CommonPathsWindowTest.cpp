@@ -264,8 +264,9 @@ TEST_F(CommonPathsWindow, CancelAndTheCloseBoxChangeNothing)
         {"close box", [](WCommonPaths& w) { w.close(); }},
         {"Escape", [](WCommonPaths& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
     };
-    for (const auto& [name, ending] : endings) {
-        SCOPED_TRACE(name);
+    for (const auto& e : endings) {
+        SCOPED_TRACE(e.first);
+        const Steps& ending = e.second;
         setTable(table);
         CommonPathsModule::CommonPaths[1].InternalName = "@kept as stored@";
         pressCtrlG([&](WCommonPaths& w) {

@@ -150,10 +150,10 @@ TEST(PrintCommand, TheKeyboardGoesThroughTheDialogInItsOrderAndPressesNoButton)
         // One radio button of the two is chosen, by the mouse or the space bar.
         d.RBNotCrypted->click();
         d.RBNotCrypted->click();
-        radios << QPair(d.RBCrypted->isChecked(), d.RBNotCrypted->isChecked());
+        radios << qMakePair(d.RBCrypted->isChecked(), d.RBNotCrypted->isChecked());
         d.RBCrypted->setFocus(Qt::TabFocusReason);
         QTest::keyClick(d.RBCrypted, Qt::Key_Space);
-        radios << QPair(d.RBCrypted->isChecked(), d.RBNotCrypted->isChecked());
+        radios << qMakePair(d.RBCrypted->isChecked(), d.RBNotCrypted->isChecked());
         Cancel(d);
     });
     ChoosePrint();

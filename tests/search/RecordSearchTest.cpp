@@ -116,7 +116,7 @@ TEST(RecordSearch, EveryCapitalFoldsToItsSmallLetter)
 {
     // Every Mac Roman letter that has both forms in the table.
     for (int b = 0; b < 256; ++b) {
-        const QChar c(char16_t(MacRoman::toUnicode(uchar(b))));
+        const QChar c {char16_t(MacRoman::toUnicode(uchar(b)))};
         const char lower = MacRoman::fromUnicode(c.toLower().unicode());
         if (c.toLower() != c && lower != '?')
             EXPECT_EQ(RecordSearch::Fold(uchar(b)), uchar(lower)) << b;
