@@ -113,8 +113,9 @@ public:
     // or on a missing file.
     bool ReadThisFile(const std::optional<FolderItem>& item);
     void DoPrint();
-    // Draws the ticked records on g, each shown in the editor in turn, the footers included.
-    void PrintM(Graphics& g, bool showPasswords);
+    // Draws the ticked records on g, each shown in the editor in turn, the footers included;
+    // false when it stopped on a page that failed.
+    bool PrintM(Graphics& g, bool showPasswords);
     // Draws the footer of the current page and counts the page.
     void NewPage(Graphics& g, qint32& page, qint32 margin);
     void GetNetworkInterface();
