@@ -1,6 +1,7 @@
 // Page setup and printing of the application object.
 #include "app/App.h"
 
+#include "app/DocumentHandOver.h"
 #include "app/TamsaBasic.h"
 #include "editor/TEditField.h"
 #include "editor/TEditPsw.h"
@@ -215,6 +216,9 @@ void App::DoPrint()
 
 bool App::PrintM(Graphics& g, bool showPasswords)
 {
+    // The loop walks the list and the records by index while it yields: documents handed over
+    // meanwhile are read once it ends.
+    const DocumentHandOver::Busy busy;
     MW& w = mw();
     constexpr qint32 margin = 25;
     constexpr qint32 left = 20;

@@ -1,6 +1,8 @@
 #include "printing/PrintingSupport.h"
 
+#include "app/DocumentHandOver.h"
 #include "app/MainMenuBar.h"
+#include "app/Startup.h"
 #include "editor/TEditField.h"
 #include "printing/WPrintSelection.h"
 #include "records/NotebookWindowSupport.h"
@@ -18,9 +20,11 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
+#include <future>
 #include <sys/mount.h>
 
 using printtest::Rec;
@@ -505,6 +509,43 @@ TEST(PrintCommand, APdfTheDiskCannotHoldIsNeitherLeftNorReportedDone)
         EXPECT_EQ(m.SubjectTitle->Text(), c.records[0].subject);
         EXPECT_EQ(m.SubjectTitle->textColor(), QColor(0, 0, 0));
     }
+}
+
+// A later start hands a notebook over while the print walks the records: the print goes on with
+// the notebook it began with, and the handed one opens once it ends.
+TEST(PrintCommand, ANotebookHandedOverDuringThePrintOpensAfterIt)
+{
+    const QList<Rec> printed = Many(40, 20);
+    printtest::Load(printed);
+    const QString handed = testsupport::homePath(QStringLiteral("Handed.bef"));
+    testsupport::writeNotebook(handed, {QStringLiteral("Handed")});
+    QTemporaryDir runtime;
+    DocumentHandOver running(runtime.path());
+    ASSERT_EQ(running.Begin({}), DocumentHandOver::Start::First);
+    ReceiveHandedDocuments(running);
+
+    std::future<DocumentHandOver::Start> later;
+    OnSelection([&](WPrintSelection& d) {
+        // The second start's message waits on the socket when the print begins.
+        later = std::async(std::launch::async, [&] { return DocumentHandOver(runtime.path()).Begin({handed}); });
+        QThread::msleep(300);
+        Ok(d);
+    });
+    const QString pdf = PdfPath("handed over.pdf");
+    testModal().AnswerPrint(pdf);
+    ChoosePrint();
+    testModal().VerifyAllAnswered();
+    // Taken during the print, and kept until it ended.
+    EXPECT_EQ(later.get(), DocumentHandOver::Start::HandedOver);
+    EXPECT_EQ(running.Pending(), QStringList{handed});
+    EXPECT_TRUE(testModal().PromptsOf(ScriptedModal::Kind::MsgBox).isEmpty());
+
+    const QString text = PdfText(pdf);
+    for (const Rec& r : printed)
+        EXPECT_EQ(text.count(r.subject), 1) << r.subject.toStdString();
+    EXPECT_FALSE(text.contains("Handed"));
+    QTRY_COMPARE(mw().CurrentFileAbsolutePath, handed);
+    EXPECT_EQ(mw().SubjectTitle->Text(), "Handed");
 }
 
 } // namespace
