@@ -70,6 +70,9 @@ public:
     bool QuitDone = false;
     // True while documents handed to the program wait to be read.
     std::function<bool()> HandedDocumentsWaiting;
+    // The start left its first-run window to the documents it was handed: shown when they
+    // read no notebook.
+    bool FirstRunWindowWaits = false;
 
     // Application events.
     void Event_Open();
