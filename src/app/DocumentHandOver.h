@@ -56,6 +56,7 @@ public:
         Busy(const Busy&) = delete;
         Busy& operator=(const Busy&) = delete;
     };
+
     QString SocketPath() const;
 
     static constexpr qint64 kMaxMessage = 1 << 20;

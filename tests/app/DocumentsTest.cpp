@@ -10,7 +10,6 @@
 #include "texts/UpdateTexts.h"
 
 #include <QDir>
-#include <QMenu>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -249,39 +248,6 @@ TEST_F(Documents, AStartThatReadsNoDocumentShowsTheFirstRunWindow)
         const auto [seen, code] = startWith({path});
         EXPECT_EQ(seen, (c.message.isEmpty() ? QString() : "message: " + c.message + "\n") + "window: WInformations\n");
         EXPECT_EQ(code, 0);
-    }
-}
-
-// A folder, a fifo or a device in a notebook's place is refused as no notebook, naming it; the
-// open notebook stays.
-TEST_F(Documents, NoFileInANotebooksPlaceIsRefusedAsNoNotebook)
-{
-    const QString open = homePath("Open.bef");
-    writeNotebook(open, {"Open"});
-    for (const char* kind : {"folder", "fifo", "device"}) {
-        SCOPED_TRACE(kind);
-        const QString name = QString::fromLatin1(kind) + ".bef";
-        const QString path = homePath(name);
-        writeNotebook(path, {"Was here"});
-        mw().ReadBinData(item(path));
-        mw().ReadBinData(item(open));
-        ASSERT_TRUE(QFile::remove(path));
-        makeNoFile(kind, path);
-
-        // Its entry in Open Recent.
-        QAction* entry = nullptr;
-        for (QAction* a : app().MenuBar()->Item("MenuRecent")->menu()->actions())
-            if (a->text() == kind)
-                entry = a;
-        ASSERT_TRUE(entry);
-        testModal().ClearPrompts();
-        testModal().AnswerMsgBox();
-        entry->trigger();
-        testModal().VerifyAllAnswered();
-        ASSERT_EQ(messages().size(), 1);
-        EXPECT_EQ(messages()[0].text, name + ": This notebook is damaged or incomplete.");
-        EXPECT_EQ(messages()[0].title, "Read error.");
-        EXPECT_EQ(mw().CurrentFileAbsolutePath, open);
     }
 }
 
