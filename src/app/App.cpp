@@ -299,10 +299,13 @@ void App::StartAppli()
     if (start)
         ModMenuRecents::SelectEntryInLBNotebook(*start);
     AppOn = true;
-    // A notebook handed to this start is read into the empty collection instead.
-    const bool handed = HandedDocumentsWaiting && HandedDocumentsWaiting();
-    if (!handed && (TamsaNotes::CollectionsNumber == 0 || checkedAt(TamsaNotes::ACollection, 0).NbrNoteBook == 0))
-        wInformations().ShowAtScreenTop();
+    // A notebook handed to this start is read into the empty collection first: the window waits.
+    if (TamsaNotes::CollectionsNumber == 0 || checkedAt(TamsaNotes::ACollection, 0).NbrNoteBook == 0) {
+        if (HandedDocumentsWaiting && HandedDocumentsWaiting())
+            FirstRunWindowWaits = true;
+        else
+            wInformations().ShowAtScreenTop();
+    }
 }
 
 bool App::Event_CancelClose()

@@ -70,6 +70,9 @@ public:
     bool QuitDone = false;
     // True while documents handed to the program wait to be read.
     std::function<bool()> HandedDocumentsWaiting;
+    // The start left its first-run window to the documents it was handed: shown when they
+    // read no notebook.
+    bool FirstRunWindowWaits = false;
 
     // Application events.
     void Event_Open();
@@ -113,8 +116,9 @@ public:
     // or on a missing file.
     bool ReadThisFile(const std::optional<FolderItem>& item);
     void DoPrint();
-    // Draws the ticked records on g, each shown in the editor in turn, the footers included.
-    void PrintM(Graphics& g, bool showPasswords);
+    // Draws the ticked records on g, each shown in the editor in turn, the footers included;
+    // false when it stopped on a page that failed.
+    bool PrintM(Graphics& g, bool showPasswords);
     // Draws the footer of the current page and counts the page.
     void NewPage(Graphics& g, qint32& page, qint32 margin);
     void GetNetworkInterface();

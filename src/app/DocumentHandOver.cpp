@@ -218,7 +218,7 @@ void DocumentHandOver::Enqueue(const QStringList& paths)
 
 bool DocumentHandOver::ProgramIsFree()
 {
-    return QApplication::activeModalWidget() == nullptr && QThread::currentThread()->loopLevel() <= 1;
+    return s_busy == 0 && QApplication::activeModalWidget() == nullptr && QThread::currentThread()->loopLevel() <= 1;
 }
 
 void DocumentHandOver::DeliverWhenFree()

@@ -15,8 +15,8 @@ class QSocketNotifier;
 // Documents handed to the program: the paths on its own command line, and those of later
 // starts, which pass theirs to the running program over a local socket and exit. The socket
 // and the lock that decides the first program live in the user's private runtime folder;
-// without one every start runs alone. Paths wait until no modal window and no nested event
-// loop is running, so a read never starts inside another command.
+// without one every start runs alone. Paths wait until no modal window, no nested event loop
+// and no busy command is running, so a read never starts inside another command.
 class DocumentHandOver : public QObject {
     Q_OBJECT
 public:
@@ -46,6 +46,17 @@ public:
     void Enqueue(const QStringList& paths);
 
     QStringList Pending() const { return m_pending; }
+
+    // While one lives, a command that yields to the event loop is running (a print): handed
+    // documents wait until it ends, as they wait for a modal window.
+    class Busy {
+    public:
+        Busy() { ++s_busy; }
+        ~Busy() { --s_busy; }
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+    };
+
     QString SocketPath() const;
 
     static constexpr qint64 kMaxMessage = 1 << 20;
@@ -62,6 +73,8 @@ private:
     void Receive(const QByteArray& body);
     void DeliverWhenFree();
     static bool ProgramIsFree();
+
+    static inline int s_busy = 0;
 
     QString m_folder;
     std::unique_ptr<FileLock> m_lock;

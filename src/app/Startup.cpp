@@ -5,16 +5,21 @@
 #include "app/Guard.h"
 #include "app/MainMenuBar.h"
 #include "app/MyFiles.h"
+#include "app/Shell.h"
 #include "mainwindow/MW.h"
 #include "notebooks/ModMenuRecents.h"
+#include "notebooks/TCollection.h"
+#include "notebooks/WInformations.h"
 #include "platform/FontWarmUp.h"
 #include "platform/Modal.h"
+#include "records/NotebookFile.h"
 #include "texts/AutoLangModule.h"
 #include "texts/TamsaBasicTexts.h"
 #include "texts/TextTables.h"
 
 #include <QFileInfo>
 #include <QTimer>
+#include <utility>
 
 void _NewAppInstance(int& argc, char** argv)
 {
@@ -38,25 +43,38 @@ void WatchHandedDocuments(const DocumentHandOver& handOver)
 void OpenHandedDocuments(const QStringList& paths)
 {
     // Each read replaces the notebook before it, so only the last notebook file is read; the
-    // ones that are no file to read are named in one message.
+    // paths that are no file, and the folders, fifos and devices named like notebooks, are
+    // named in one message.
     std::optional<FolderItem> last;
     QStringList missing;
+    QStringList refused;
     for (const QString& path : paths) {
         const auto item = FolderItem::FromPath(path);
-        if (!item || !item->AbsolutePath().endsWith(QStringLiteral(".bef"), Qt::CaseInsensitive))
+        // By its name: a folder's absolute path ends with "/".
+        if (!item || !item->NativePath().endsWith(QStringLiteral(".bef"), Qt::CaseInsensitive))
             continue; // not a notebook the system hands over
-        if (QFileInfo(path).isFile()) {
+        const QFileInfo info(path);
+        if (info.isFile()) {
             last = item;
+        } else if (info.exists()) {
+            refused.append(item->DisplayName() + QStringLiteral(": ") + TamsaNotes::StrDamagedFile);
         } else {
             missing.append(item->DisplayName());
             ModMenuRecents::DeleteNoteBook(*item);
         }
     }
+    QStringList lines;
     if (!missing.isEmpty()) {
         app().WritePreferences();
-        modal().MsgBox(TamsaBasic::StrFileNotFound + QStringLiteral(" (") + missing.join(QStringLiteral(", "))
-                       + QStringLiteral(")."));
+        lines.append(TamsaBasic::StrFileNotFound + QStringLiteral(" (") + missing.join(QStringLiteral(", "))
+                     + QStringLiteral(")."));
     }
+    lines += refused;
+    // A refusal in the reader's form; missing files alone in the plain one.
+    if (!refused.isEmpty())
+        modal().MsgBox(lines.join(u'\n'), 48, TamsaBasic::ReadFileError);
+    else if (!lines.isEmpty())
+        modal().MsgBox(lines.join(u'\n'));
     if (last)
         app().Event_OpenDocument(*last);
 }
@@ -64,7 +82,13 @@ void OpenHandedDocuments(const QStringList& paths)
 void ReceiveHandedDocuments(DocumentHandOver& handOver)
 {
     handOver.SetReceivers(
-        [](const QStringList& paths) { guarded([&paths] { OpenHandedDocuments(paths); }); },
+        [](const QStringList& paths) {
+            guarded([&paths] { OpenHandedDocuments(paths); });
+            // The start's own documents read no notebook: it ends as a start without them does.
+            if (std::exchange(app().FirstRunWindowWaits, false) && !TamsaNotes::ImmediatStop
+                && TamsaNotes::CurrentCollection().NbrNoteBook == 0)
+                guarded([] { wInformations().ShowAtScreenTop(); });
+        },
         [] {
             mw().show();
             mw().raise();

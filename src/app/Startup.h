@@ -9,8 +9,8 @@ void _ApplicationAddMenuHandlers();
 class DocumentHandOver;
 #include <QStringList>
 
-// The documents of one hand-over: the last notebook file is read; those that are no file to
-// read are named in one message.
+// The documents of one hand-over: the last notebook file is read; the missing ones and those
+// that are no file (a folder, fifo or device) are named in one message.
 void OpenHandedDocuments(const QStringList& paths);
 
 // Start-up learns from it whether documents wait to be read.

@@ -6,14 +6,29 @@
 class QPagedPaintDevice;
 class QWidget;
 
+// One print job, from the painter's begin on its pages to Finish. A job dropped unfinished
+// leaves nothing where its file was to be.
+class PrintJob {
+public:
+    virtual ~PrintJob() = default;
+    // The device a QPainter paints the pages on; none when the job could not start.
+    virtual QPagedPaintDevice* Pages() = 0;
+    // After the painter's end, drawn false when a page failed: true when the whole document
+    // reached the printer or the file. A file takes the place of one there before only then;
+    // otherwise the job only finds out why it failed.
+    virtual bool Finish(bool drawn) = 0;
+    // The file the job writes, empty for a printer, and the errno of its failure (0: unknown).
+    virtual QString File() const = 0;
+    virtual int Error() const = 0;
+};
+
 // The printer the program prints on, with its page layout. Made by MakePageSetup from the print
 // module of the bundle (lib/zephlorium/), loaded then, so that the program starts without the
 // print system.
 class PageSetup {
 public:
     virtual ~PageSetup() = default;
-    // The pages: their layout and orientation, and the device a QPainter paints them on. A
-    // painter begun on it starts the print job; its end completes the job.
+    // The pages: their layout and orientation.
     virtual QPagedPaintDevice& Pages() = 0;
     // Dots per inch of the pages.
     virtual int Resolution() const = 0;
@@ -24,6 +39,8 @@ public:
     virtual bool PrintDialog(QWidget* parent) = 0;
     // The next print job goes to this PDF file, not to the printer.
     virtual void PrintToFile(const QString& pdfPath) = 0;
+    // A print job on the pages as the dialogs left them.
+    virtual std::unique_ptr<PrintJob> StartJob() = 0;
 };
 
 // A page setup on the default printer, or nothing when the print module is missing or unusable.

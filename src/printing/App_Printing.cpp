@@ -1,12 +1,14 @@
 // Page setup and printing of the application object.
 #include "app/App.h"
 
+#include "app/DocumentHandOver.h"
 #include "app/TamsaBasic.h"
 #include "editor/TEditField.h"
 #include "editor/TEditPsw.h"
 #include "editor/TListBox.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
+#include "platform/FolderItem.h"
 #include "platform/Modal.h"
 #include "platform/PrintSystem.h"
 #include "platform/Ticks.h"
@@ -18,6 +20,7 @@
 
 #include <QPagedPaintDevice>
 #include <QRadioButton>
+#include <cerrno>
 #include <exception>
 #include <utility>
 
@@ -64,6 +67,17 @@ QString TextOf(const Label* label)
 void RefusePrinting()
 {
     modal().MsgBox(TamsaNotes::StrPrinterError, Modal::IconNote, TamsaBasic::Warning + QStringLiteral(" !"));
+}
+
+// A job that failed once printing began: a file's reason as the file errors give it, else the
+// printer's refusal.
+void ReportFailedJob(const PrintJob& job)
+{
+    std::optional<FolderItem> file = FolderItem::FromPath(job.File());
+    if (!file)
+        return RefusePrinting();
+    file->SetErrorFromErrno(job.Error() ? job.Error() : EIO, true);
+    app().CheckFileError(*file);
 }
 
 } // namespace
@@ -173,7 +187,8 @@ void App::DoPrint()
         RefusePrinting();
         return;
     }
-    PainterGraphics g(&PtrSp->Pages());
+    const std::unique_ptr<PrintJob> job = PtrSp->StartJob();
+    PainterGraphics g(job->Pages());
     if (!g.IsActive()) {
         RefusePrinting();
         return;
@@ -182,28 +197,28 @@ void App::DoPrint()
     const qint32 shown = w.CurrentRecordIndex;
     const bool shownFromList = w.RecordFromList;
     const QColor shownColor = w.SubjectTitle->textColor();
-    PrintM(g, showPasswords);
+    const bool drawn = PrintM(g, showPasswords);
+    const bool printed = job->Finish(g.End() && drawn);
 
+    // The active row's record again; with no active row, the record shown before, as it was.
     w.LB1->ActiveRowForCM = r;
     const qint32 tag = w.LB1->RowTag(r);
-    if (tag >= 0) {
-        w.RecordFromList = true;
-        PaintText(w.SubjectTitle, kBlack);
-        w.CurrentRecordIndex = tag;
-    } else if (shown >= 0 && shown < w.MyRecord.size()) {
-        // No active row: the record shown before, as it was.
-        w.RecordFromList = shownFromList;
-        PaintText(w.SubjectTitle, shownColor);
-        w.CurrentRecordIndex = shown;
-    } else {
-        return;
+    if (tag >= 0 || (shown >= 0 && shown < w.MyRecord.size())) {
+        w.RecordFromList = tag >= 0 || shownFromList;
+        PaintText(w.SubjectTitle, tag >= 0 ? kBlack : shownColor);
+        w.CurrentRecordIndex = tag >= 0 ? tag : shown;
+        w.VisibleRecord(false);
+        w.AfficheRecord(w.CurrentRecordIndex);
     }
-    w.VisibleRecord(false);
-    w.AfficheRecord(w.CurrentRecordIndex);
+    if (!printed)
+        ReportFailedJob(*job);
 }
 
-void App::PrintM(Graphics& g, bool showPasswords)
+bool App::PrintM(Graphics& g, bool showPasswords)
 {
+    // The loop walks the list and the records by index while it yields: documents handed over
+    // meanwhile are read once it ends.
+    const DocumentHandOver::Busy busy;
     MW& w = mw();
     constexpr qint32 margin = 25;
     constexpr qint32 left = 20;
@@ -271,7 +286,7 @@ void App::PrintM(Graphics& g, bool showPasswords)
         }
     };
 
-    for (qint32 row = 0; row < w.LB1->ListCount(); ++row) {
+    for (qint32 row = 0; row < w.LB1->ListCount() && !g.Failed(); ++row) {
         if (w.LB1->CellCheck(row)) {
             w.RecordFromList = true;
             PaintText(w.SubjectTitle, kBlue);
@@ -313,7 +328,9 @@ void App::PrintM(Graphics& g, bool showPasswords)
         }
         Yield();
     }
-    NewPage(g, page, margin);
+    if (!g.Failed())
+        NewPage(g, page, margin);
+    return !g.Failed();
 }
 
 void App::NewPage(Graphics& g, qint32& page, qint32 margin)

@@ -27,10 +27,11 @@ PainterGraphics::~PainterGraphics()
     End();
 }
 
-void PainterGraphics::End()
+bool PainterGraphics::End()
 {
-    if (m_painter.isActive())
-        m_painter.end();
+    if (m_painter.isActive() && !m_painter.end())
+        m_failed = true;
+    return !m_failed;
 }
 
 QFont PainterGraphics::Font() const
@@ -97,6 +98,8 @@ void PainterGraphics::DrawString(const QString& text, double x, double y, qint32
 
 void PainterGraphics::NextPage()
 {
-    if (m_painter.isActive())
-        m_device->newPage();
+    if (m_painter.isActive() && !m_device->newPage()) {
+        m_failed = true;
+        m_painter.end();
+    }
 }

@@ -34,20 +34,23 @@ public:
     virtual void DrawString(const QString& text, double x, double y, qint32 wrapWidth) = 0;
     // Ends the page and starts an empty one.
     virtual void NextPage() = 0;
+    // True once a page could not be ended: the print has failed.
+    virtual bool Failed() const { return false; }
 
     // A text cut at its line ends.
     static QStringList Paragraphs(const QString& text);
 };
 
 // Graphics on a printer or a PDF file: a painter that stays active until End or destruction,
-// which completes the print job.
+// which completes the print job. A page the device refuses ends the painter.
 class PainterGraphics : public Graphics {
 public:
     explicit PainterGraphics(QPagedPaintDevice* device);
     ~PainterGraphics() override;
     // False when the device could not be opened (no printer, a file that cannot be written).
     bool IsActive() const { return m_painter.isActive(); }
-    void End();
+    // False when the pages did not all reach the device.
+    bool End();
 
     qint32 Width() const override { return m_width; }
     qint32 Height() const override { return m_height; }
@@ -56,6 +59,7 @@ public:
     double StringWidth(const QString& text) override;
     void DrawString(const QString& text, double x, double y, qint32 wrapWidth) override;
     void NextPage() override;
+    bool Failed() const override { return m_failed; }
 
 private:
     QFont Font() const;
@@ -66,4 +70,5 @@ private:
     QPainter m_painter;
     qint32 m_width = 0;
     qint32 m_height = 0;
+    bool m_failed = false;
 };

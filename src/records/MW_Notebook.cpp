@@ -427,7 +427,9 @@ void MW::ReadBinData(const FolderItem& target)
         Extension = TamsaNotes::ExtensionFromName(f.DisplayName(), Extension);
     const auto stream = BinaryStream::Open(f);
     if (!stream) {
-        if (f.LastErrorCode == FolderItem::FileTooLarge)
+        // Too large, or there but no file (a folder, fifo or device): no notebook.
+        const bool noFile = f.LastErrorCode == FolderItem::FileNotFound && f.Exists();
+        if (f.LastErrorCode == FolderItem::FileTooLarge || noFile)
             return refuseFile(TamsaNotes::StrDamagedFile);
         before.Restore();
         app().CheckFileError(f);

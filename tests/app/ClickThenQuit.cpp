@@ -1,7 +1,8 @@
-// The real program, with a user who closes the first-run window, types a key into the locked
-// note of the notebook given on the command line (the click sound and the locked message),
-// answers the message and quits with Ctrl+Q. Prints each message it answered; ends with the
-// program's own exit code.
+// The real program, with a user who puts away the first-run window, types a key into the
+// locked note of the notebook given on the command line (the click sound and the locked
+// message), answers the message and quits with Ctrl+Q; when the start opened no notebook, the
+// user quits at once. Prints each message it answered and each other window it put away; ends
+// with the program's own exit code.
 #include "app/App.h"
 #include "app/Startup.h"
 #include "editor/TEditField.h"
@@ -30,14 +31,19 @@ void PlayTheUser()
                 std::fflush(stdout);
                 QTest::keyClick(box, Qt::Key_Return);
             } else {
-                w->close(); // the first-run window
+                std::printf("window: %s\n", qPrintable(w->objectName()));
+                std::fflush(stdout);
+                w->hide(); // the first-run window, which has no close box
             }
             return;
         }
         MW& m = mw();
-        if (!m.isVisible() || !m.SaisieLocked || m.nEFNote.isEmpty() || m.CurrentFileAbsolutePath.isEmpty())
+        if (!m.isVisible())
             return;
-        if (!typed) {
+        // The start's notebook: a key into its locked note first.
+        if (!typed && !m.CurrentFileAbsolutePath.isEmpty()) {
+            if (!m.SaisieLocked || m.nEFNote.isEmpty())
+                return;
             typed = true;
             m.activateWindow();
             // After this tick, so that the next ticks answer the message in its own loop.

@@ -7,7 +7,9 @@
 #include "app/Startup.h"
 #include "notebooks/ModMenuRecents.h"
 #include "notebooks/TCollection.h"
+#include "texts/UpdateTexts.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -19,6 +21,39 @@
 using namespace testsupport;
 
 namespace {
+
+// Something that is no file under a notebook's name: a folder, a fifo or a device.
+void makeNoFile(const QString& kind, const QString& path)
+{
+    if (kind == "folder")
+        ASSERT_TRUE(QDir().mkpath(path));
+    else if (kind == "fifo")
+        ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), path));
+}
+
+// The real program started with these documents in a fresh home, played by a user who answers
+// every window; what the user saw, one line each, and the exit code. The update framework is
+// not beside the test program: the message it gives at every start is left out.
+std::pair<QString, int> startWith(const QStringList& documents)
+{
+    QTemporaryDir home;
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(ZEPH_CLICK_THEN_QUIT), documents);
+    EXPECT_TRUE(program.waitForStarted());
+    EXPECT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    QString seen = QString::fromUtf8(program.readAllStandardOutput());
+    seen.remove("message: " + SparkleModule::StrSparkleInitError + "\n");
+    return {seen, program.exitCode()};
+}
 
 struct Documents : UntitledNotebook {
     QTemporaryDir runtime;
@@ -181,24 +216,43 @@ TEST_F(Documents, QuitAfterTheClickSoundEndsWithZero)
     // A notebook with a note, which opens locked.
     const QString path = homePath("Locked.bef");
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZEPH_TEST_DATA_DIR "/one-record.bef"), path));
-    QTemporaryDir home;
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(ZEPH_CLICK_THEN_QUIT), {path});
-    ASSERT_TRUE(program.waitForStarted());
-    ASSERT_TRUE(program.waitForFinished(60000));
-    EXPECT_TRUE(program.readAllStandardOutput().contains("message: Your data are locked.")) << program.readAllStandardError().toStdString();
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
+    const auto [seen, code] = startWith({path});
+    EXPECT_EQ(seen, "message: Your data are locked.\n");
+    EXPECT_EQ(code, 0);
 }
 
-// One hand-over raises at most one message: the paths that are no file to read are named
-// together, and the last notebook file is read.
+// A first start handed only documents it cannot read says so, then goes on as a start without
+// documents: the first-run window.
+TEST_F(Documents, AStartThatReadsNoDocumentShowsTheFirstRunWindow)
+{
+    struct Case {
+        const char* name;
+        const char* kind; // folder, fifo, device; missing; a regular file
+        QString message;
+    };
+    const Case cases[] = {
+        {"Folder.bef", "folder", "Folder.bef: This notebook is damaged or incomplete."},
+        {"Fifo.bef", "fifo", "Fifo.bef: This notebook is damaged or incomplete."},
+        {"Device.bef", "device", "Device.bef: This notebook is damaged or incomplete."},
+        {"Gone.bef", "missing", "File not found (Gone.bef)."},
+        {"Older.ref", "file", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(c.name);
+        if (QByteArray(c.kind) == "file")
+            writeBytes(path, sharedFixture("foreign-older.ref"));
+        else if (QByteArray(c.kind) != "missing")
+            makeNoFile(c.kind, path);
+        const auto [seen, code] = startWith({path});
+        EXPECT_EQ(seen, (c.message.isEmpty() ? QString() : "message: " + c.message + "\n") + "window: WInformations\n");
+        EXPECT_EQ(code, 0);
+    }
+}
+
+// One hand-over raises at most one message: the paths that are no file and those that are no
+// notebook are named together, and the last notebook file is read.
 TEST_F(Documents, OneHandOverRaisesOneMessage)
 {
     const QString open = homePath("Open.bef");
@@ -218,12 +272,12 @@ TEST_F(Documents, OneHandOverRaisesOneMessage)
         QString message;
         QString openAfter;
     };
-    QStringList shownNames{QStringLiteral("fifo.bef")};
+    QStringList shownNames;
     for (int i = 0; i < DocumentHandOver::kMaxPaths - 1; ++i)
         shownNames << QStringLiteral("gone%1.bef").arg(i);
     const Case cases[] = {
         {"a fifo and 10,000 missing", QStringList{fifo} + missing,
-         "File not found (" + shownNames.join(", ") + ").", open},
+         "File not found (" + shownNames.join(", ") + ").\nfifo.bef: This notebook is damaged or incomplete.", open},
         {"missing around a notebook", {missing[0], handed, missing[1]}, "File not found (gone0.bef, gone1.bef).",
          handed},
     };

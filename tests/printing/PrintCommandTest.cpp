@@ -1,20 +1,31 @@
 #include "printing/PrintingSupport.h"
 
+#include "app/DocumentHandOver.h"
 #include "app/MainMenuBar.h"
+#include "app/Startup.h"
 #include "editor/TEditField.h"
 #include "printing/WPrintSelection.h"
+#include "records/NotebookWindowSupport.h"
 #include "support/TempHome.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QMenu>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
+#include <future>
+#include <sys/mount.h>
 
 using printtest::Rec;
 
@@ -95,6 +106,53 @@ QString Lines(int count)
         out << QStringLiteral("line %1 of the long note").arg(i, 3, 10, QLatin1Char('0'));
     return out.join(u'\n');
 }
+
+// Ticked records enough for a print of many pages, each subject "Printed" and its number.
+QList<Rec> Many(int count, int lines)
+{
+    QList<Rec> out;
+    for (int i = 0; i < count; ++i)
+        out.append({QStringLiteral("Printed %1").arg(i, 3, 10, QLatin1Char('0')), {Lines(lines)}});
+    return out;
+}
+
+// A file system of 64 KB of its own on a fresh folder, for the test's life.
+class SmallDisk {
+public:
+    SmallDisk()
+    {
+        if (::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0, "size=64k") == 0)
+            m_mounted = true;
+        else
+            m_why = std::strerror(errno);
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool Mounted() const { return m_mounted; }
+    std::string WhyNot() const { return m_why; }
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+    QStringList Files() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden); }
+    // Writes until the disk is full.
+    void Fill() const
+    {
+        QFile f(Path(QStringLiteral("filler")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (f.write(block) > 0) {
+        }
+    }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+    std::string m_why;
+};
 
 const QList<Rec> kThree{
     {"Alpha", {Lines(200)}},
@@ -394,6 +452,100 @@ TEST(PrintCommand, AfterwardsTheEditorShowsTheActiveRowsRecord)
     EXPECT_EQ(m.SubjectTitle->Text(), "Charlie");
     EXPECT_EQ(m.CurrentRecordIndex, list->RowTag(2));
     EXPECT_EQ(list->ActiveRowForCM, -1);
+}
+
+// A print whose pages do not all reach the PDF file stops there and says why; no PDF, whole or
+// half, is left where it was asked for, and a PDF there before stays as it was.
+TEST(PrintCommand, APdfTheDiskCannotHoldIsNeitherLeftNorReportedDone)
+{
+    struct Case {
+        const char* name;
+        QList<Rec> records;
+        bool fullBefore;   // the disk is full when the print begins
+        QByteArray before; // a PDF of that name there before
+    };
+    const Case cases[] = {
+        {"full when the print begins", kThree, true, {}},
+        {"full, a PDF there before", kThree, true, "%PDF-1.4 an older print"},
+        {"filled by the pages", Many(200, 30), false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmallDisk disk;
+        if (!disk.Mounted())
+            GTEST_SKIP() << "no tmpfs can be mounted here (" << disk.WhyNot() << "): a full disk cannot be made";
+        const QString pdf = disk.Path(QStringLiteral("out.pdf"));
+        if (!c.before.isEmpty())
+            testsupport::writeBytes(pdf, c.before);
+        if (c.fullBefore)
+            disk.Fill();
+        const QStringList filesBefore = disk.Files();
+        printtest::Load(c.records);
+        MW& m = mw();
+        QSet<QString> shown;
+        const auto watch = QObject::connect(m.SubjectTitle, &QTextEdit::textChanged,
+                                            [&] { shown.insert(m.SubjectTitle->Text()); });
+        OnSelection(Ok);
+        testModal().AnswerPrint(pdf);
+        testModal().AnswerMsgBox();
+        ChoosePrint();
+        QObject::disconnect(watch);
+        testModal().VerifyAllAnswered();
+
+        const auto boxes = testModal().PromptsOf(ScriptedModal::Kind::MsgBox);
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].text, "out.pdf: Disk full");
+        EXPECT_EQ(boxes[0].style, 48);
+        EXPECT_EQ(boxes[0].title, "Warning !");
+        EXPECT_EQ(disk.Files(), filesBefore);
+        if (!c.before.isEmpty()) {
+            QFile kept(pdf);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), c.before);
+        }
+        // The print stopped at the page that failed, and the editor shows the active row's record.
+        if (!c.fullBefore)
+            EXPECT_LT(shown.size(), c.records.size() / 2);
+        EXPECT_EQ(m.SubjectTitle->Text(), c.records[0].subject);
+        EXPECT_EQ(m.SubjectTitle->textColor(), QColor(0, 0, 0));
+    }
+}
+
+// A later start hands a notebook over while the print walks the records: the print goes on with
+// the notebook it began with, and the handed one opens once it ends.
+TEST(PrintCommand, ANotebookHandedOverDuringThePrintOpensAfterIt)
+{
+    const QList<Rec> printed = Many(40, 20);
+    printtest::Load(printed);
+    const QString handed = testsupport::homePath(QStringLiteral("Handed.bef"));
+    testsupport::writeNotebook(handed, {QStringLiteral("Handed")});
+    QTemporaryDir runtime;
+    DocumentHandOver running(runtime.path());
+    ASSERT_EQ(running.Begin({}), DocumentHandOver::Start::First);
+    ReceiveHandedDocuments(running);
+
+    std::future<DocumentHandOver::Start> later;
+    OnSelection([&](WPrintSelection& d) {
+        // The second start's message waits on the socket when the print begins.
+        later = std::async(std::launch::async, [&] { return DocumentHandOver(runtime.path()).Begin({handed}); });
+        QThread::msleep(300);
+        Ok(d);
+    });
+    const QString pdf = PdfPath("handed over.pdf");
+    testModal().AnswerPrint(pdf);
+    ChoosePrint();
+    testModal().VerifyAllAnswered();
+    // Taken during the print, and kept until it ended.
+    EXPECT_EQ(later.get(), DocumentHandOver::Start::HandedOver);
+    EXPECT_EQ(running.Pending(), QStringList{handed});
+    EXPECT_TRUE(testModal().PromptsOf(ScriptedModal::Kind::MsgBox).isEmpty());
+
+    const QString text = PdfText(pdf);
+    for (const Rec& r : printed)
+        EXPECT_EQ(text.count(r.subject), 1) << r.subject.toStdString();
+    EXPECT_FALSE(text.contains("Handed"));
+    QTRY_COMPARE(mw().CurrentFileAbsolutePath, handed);
+    EXPECT_EQ(mw().SubjectTitle->Text(), "Handed");
 }
 
 } // namespace

@@ -634,10 +634,11 @@ TEST_F(NotebookWindow, OnlyRegularFilesOfANotebooksSizeAreRead)
     };
     const Case cases[] = {
         {"fifo", [](const QString& p) { ASSERT_EQ(mkfifo(QFile::encodeName(p).constData(), 0600), 0); },
-         "x.bef: File not found", 48, "Warning !"},
+         "x.bef: This notebook is damaged or incomplete.", 48, "Read error."},
         {"link to /dev/zero", [](const QString& p) { ASSERT_TRUE(QFile::link("/dev/zero", p)); },
-         "x.bef: File not found", 48, "Warning !"},
-        {"folder", [](const QString& p) { ASSERT_TRUE(QDir().mkpath(p)); }, "x.bef: File not found", 48, "Warning !"},
+         "x.bef: This notebook is damaged or incomplete.", 48, "Read error."},
+        {"folder", [](const QString& p) { ASSERT_TRUE(QDir().mkpath(p)); },
+         "x.bef: This notebook is damaged or incomplete.", 48, "Read error."},
         {"sparse 2 GiB",
          [](const QString& p) {
              QFile f(p);
