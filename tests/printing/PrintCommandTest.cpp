@@ -6,6 +6,7 @@
 #include "editor/TEditField.h"
 #include "printing/WPrintSelection.h"
 #include "records/NotebookWindowSupport.h"
+#include "support/SmallDisk.h"
 #include "support/TempHome.h"
 
 #include <QAction>
@@ -22,10 +23,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
-#include <cerrno>
-#include <cstring>
 #include <future>
-#include <sys/mount.h>
 
 using printtest::Rec;
 
@@ -115,44 +113,6 @@ QList<Rec> Many(int count, int lines)
         out.append({QStringLiteral("Printed %1").arg(i, 3, 10, QLatin1Char('0')), {Lines(lines)}});
     return out;
 }
-
-// A file system of 64 KB of its own on a fresh folder, for the test's life.
-class SmallDisk {
-public:
-    SmallDisk()
-    {
-        if (::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0, "size=64k") == 0)
-            m_mounted = true;
-        else
-            m_why = std::strerror(errno);
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-
-    bool Mounted() const { return m_mounted; }
-    std::string WhyNot() const { return m_why; }
-    QString Path(const QString& name) const { return m_dir.filePath(name); }
-    QStringList Files() const { return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden); }
-    // Writes until the disk is full.
-    void Fill() const
-    {
-        QFile f(Path(QStringLiteral("filler")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'x');
-        while (f.write(block) > 0) {
-        }
-    }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-    std::string m_why;
-};
 
 const QList<Rec> kThree{
     {"Alpha", {Lines(200)}},
@@ -471,14 +431,14 @@ TEST(PrintCommand, APdfTheDiskCannotHoldIsNeitherLeftNorReportedDone)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SmallDisk disk;
+        testsupport::SmallDisk disk(64 << 10);
         if (!disk.Mounted())
-            GTEST_SKIP() << "no tmpfs can be mounted here (" << disk.WhyNot() << "): a full disk cannot be made";
-        const QString pdf = disk.Path(QStringLiteral("out.pdf"));
+            GTEST_SKIP() << "mounting a small disk needs root";
+        const QString pdf = disk.Path() + QStringLiteral("out.pdf");
         if (!c.before.isEmpty())
             testsupport::writeBytes(pdf, c.before);
         if (c.fullBefore)
-            disk.Fill();
+            ASSERT_TRUE(disk.Fill());
         const QStringList filesBefore = disk.Files();
         printtest::Load(c.records);
         MW& m = mw();

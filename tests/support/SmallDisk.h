@@ -40,6 +40,9 @@ public:
     // The mount point, ending with "/".
     QString Path() const { return m_path + QLatin1Char('/'); }
 
+    // The files on the disk, hidden ones (the fillers) included.
+    QStringList Files() const { return QDir(m_path).entryList(QDir::Files | QDir::Hidden); }
+
     // The bytes still free for a file.
     qint64 Free() const
     {
