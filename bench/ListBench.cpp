@@ -36,6 +36,17 @@ void realisticAndShort(benchmark::internal::Benchmark* b, std::initializer_list<
             b->Args({n, shape});
 }
 
+// The main window holding the case's records, listed by subject.
+MW& windowWithList(benchmark::State& state)
+{
+    MW& m = mw();
+    m.show();
+    m.MyRecord = caseRecords(state);
+    m.LB1->DefaultSortColum = 1;
+    m.LB1->Fill(m.MyRecord);
+    return m;
+}
+
 void BM_FillAndShowFirst(benchmark::State& state)
 {
     MW& m = mw();
@@ -55,6 +66,23 @@ void BM_FillAndShowFirst(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FillAndShowFirst)->Apply([](benchmark::internal::Benchmark* b) { realisticAndShort(b, {1000, 10000, 100000}); })->Unit(benchmark::kMillisecond);
+
+// Storing the shown record's changed subject, as Return in the subject does: its row moves to
+// its place in the list sorted by subject. Compare with BM_SortSubjects, a whole sort.
+void BM_StoreSubject(benchmark::State& state)
+{
+    MW& m = windowWithList(state);
+    m.LB1->SortNow();
+    const qint32 tag = m.LB1->RowTag(m.LB1->ListCount() / 2);
+    const QString subject = m.MyRecord[tag].Subject.StrOriginal();
+    int stores = 0;
+    for (auto _ : state) {
+        m.LB1->SetSubject(m.LB1->FindRowFromTag(tag), subject + (++stores % 2 ? QStringLiteral(" b") : QString()));
+        m.LB1->SortNow();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_StoreSubject)->Apply([](benchmark::internal::Benchmark* b) { realisticAndShort(b, {100000}); })->Unit(benchmark::kMillisecond);
 
 // The subjects' order as the fill makes it.
 void BM_SortSubjects(benchmark::State& state)
@@ -143,11 +171,7 @@ BENCHMARK(BM_ListMemory)->Args({100000, 0})->Iterations(1)->Unit(benchmark::kMil
 // subject and the first selected, and the first shown in the main window.
 void BM_SearchEveryRecord(benchmark::State& state)
 {
-    MW& m = mw();
-    m.show();
-    m.MyRecord = caseRecords(state);
-    m.LB1->DefaultSortColum = 1;
-    m.LB1->Fill(m.MyRecord);
+    MW& m = windowWithList(state);
     const QList<bool> all {true, true, true, true};
     for (auto _ : state) {
         m.DoSearch(QStringLiteral("documents"), all); // in every document path
