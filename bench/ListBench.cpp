@@ -7,6 +7,8 @@
 #include "mainwindow/MW.h"
 #include "records/SubjectOrder.h"
 
+#include "RealisticNotebook.h"
+
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 #include <algorithm>
@@ -16,30 +18,40 @@
 
 namespace {
 
-TRecord record(int i)
+using namespace benchdata;
+
+// The case's records: its arguments are their count and their shape (0 realistic, 1 short).
+QList<TRecord> caseRecords(benchmark::State& state)
 {
-    TRecord r;
-    r.Init();
-    const QString n = QString::number((i * 7919) % 100003); // not in subject order
-    r.Subject.Set(QStringLiteral("Topic ") + n);
-    r.Notes = {TCryptedString(QStringLiteral("Note of ") + n), TCryptedString(QStringLiteral("Second note"))};
-    r.Docs = {TCryptedString(QStringLiteral("Statement ") + n)};
-    r.DocsPath = {TCryptedString(QStringLiteral("/home/ann/Documents/") + n + QStringLiteral(".pdf"))};
-    r.Urls = {TCryptedString(QStringLiteral("https://www.example.org/") + n)};
-    r.UrlsId = {TCryptedString(QStringLiteral("Site"))};
-    r.Psws = {TCryptedString(QStringLiteral("4711")), TCryptedString(QStringLiteral("S\u00e9same"))};
-    r.PswsId = {TCryptedString(QStringLiteral("Card")), TCryptedString(QStringLiteral("Online"))};
-    return r;
+    const Shape shape = state.range(1) == 0 ? Shape::Realistic : Shape::Short;
+    state.SetLabel(shapeName(shape));
+    return records(int(state.range(0)), shape);
+}
+
+// Each count with realistic records, then with short ones.
+void realisticAndShort(benchmark::internal::Benchmark* b, std::initializer_list<int> counts)
+{
+    for (int shape : {0, 1})
+        for (int n : counts)
+            b->Args({n, shape});
+}
+
+// The main window holding the case's records, listed by subject.
+MW& windowWithList(benchmark::State& state)
+{
+    MW& m = mw();
+    m.show();
+    m.MyRecord = caseRecords(state);
+    m.LB1->DefaultSortColum = 1;
+    m.LB1->Fill(m.MyRecord);
+    return m;
 }
 
 void BM_FillAndShowFirst(benchmark::State& state)
 {
     MW& m = mw();
     m.show();
-    QList<TRecord> records;
-    for (int i = 0; i < state.range(0); ++i)
-        records.append(record(i));
-    m.MyRecord = records;
+    m.MyRecord = caseRecords(state);
     for (auto _ : state) {
         m.LB1->Set();
         m.LB1->DefaultSortColum = 1;
@@ -53,37 +65,47 @@ void BM_FillAndShowFirst(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_FillAndShowFirst)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillAndShowFirst)->Apply([](benchmark::internal::Benchmark* b) { realisticAndShort(b, {1000, 10000, 100000}); })->Unit(benchmark::kMillisecond);
 
-QList<TRecord> records(int n)
+// Storing the shown record's changed subject, as Return in the subject does: its row moves to
+// its place in the list sorted by subject. Compare with BM_SortSubjects, a whole sort.
+void BM_StoreSubject(benchmark::State& state)
 {
-    QList<TRecord> out;
-    out.reserve(n);
-    for (int i = 0; i < n; ++i)
-        out.append(record(i));
-    return out;
+    MW& m = windowWithList(state);
+    m.LB1->SortNow();
+    const qint32 tag = m.LB1->RowTag(m.LB1->ListCount() / 2);
+    const QString subject = m.MyRecord[tag].Subject.StrOriginal();
+    int stores = 0;
+    for (auto _ : state) {
+        m.LB1->SetSubject(m.LB1->FindRowFromTag(tag), subject + (++stores % 2 ? QStringLiteral(" b") : QString()));
+        m.LB1->SortNow();
+        QCoreApplication::processEvents();
+    }
 }
+BENCHMARK(BM_StoreSubject)->Apply([](benchmark::internal::Benchmark* b) { realisticAndShort(b, {100000}); })->Unit(benchmark::kMillisecond);
 
 // The subjects' order as the fill makes it.
 void BM_SortSubjects(benchmark::State& state)
 {
-    const QList<TRecord> notebook = records(int(state.range(0)));
-    SubjectOrder{}.Sorted(); // the collator's weights are made once a run
-    for (auto _ : state) {
+    const QList<TRecord> notebook = caseRecords(state);
+    const auto sort = [&notebook] {
         SubjectOrder order;
         order.Reserve(notebook.size());
         for (const TRecord& r : notebook)
             order.AddBytes(r.Subject.Bytes());
-        benchmark::DoNotOptimize(order.Sorted());
-    }
+        return order.Sorted();
+    };
+    sort(); // the collator's weights are made once a run
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sort());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SortSubjects)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortSubjects)->Apply([](benchmark::internal::Benchmark* b) { realisticAndShort(b, {100000}); })->Unit(benchmark::kMillisecond);
 
 // The floor: the subjects' bytes sorted as bytes, nothing else.
 void BM_SortByteKeys(benchmark::State& state)
 {
-    const QList<TRecord> notebook = records(int(state.range(0)));
+    const QList<TRecord> notebook = caseRecords(state);
     for (auto _ : state) {
         std::vector<QByteArrayView> keys;
         keys.reserve(size_t(notebook.size()));
@@ -97,12 +119,12 @@ void BM_SortByteKeys(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SortByteKeys)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortByteKeys)->Apply([](benchmark::internal::Benchmark* b) { realisticAndShort(b, {100000}); })->Unit(benchmark::kMillisecond);
 
 // A stable sort by the collator's own keys, each subject keyed once.
 void BM_SortByCollatorKeys(benchmark::State& state)
 {
-    const QList<TRecord> notebook = records(int(state.range(0)));
+    const QList<TRecord> notebook = caseRecords(state);
     for (auto _ : state) {
         QCollator collator;
         std::vector<QCollatorSortKey> keys;
@@ -116,16 +138,14 @@ void BM_SortByCollatorKeys(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SortByCollatorKeys)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortByCollatorKeys)->Apply([](benchmark::internal::Benchmark* b) { realisticAndShort(b, {100000}); })->Unit(benchmark::kMillisecond);
 
 // The heap the filled list holds per record (mallinfo2), the notebook itself not counted.
 void BM_ListMemory(benchmark::State& state)
 {
     MW& m = mw();
     m.show();
-    m.MyRecord.clear();
-    for (int i = 0; i < state.range(0); ++i)
-        m.MyRecord.append(record(i));
+    m.MyRecord = caseRecords(state);
     double perRecord = 0, laidOut = 0;
     for (auto _ : state) {
         m.LB1->Fill({});
@@ -145,27 +165,21 @@ void BM_ListMemory(benchmark::State& state)
     state.counters["list_per_record"] = perRecord;
     state.counters["laid_out_per_record"] = laidOut;
 }
-BENCHMARK(BM_ListMemory)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListMemory)->Args({100000, 0})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A search that finds every record: the hits listed in the results window, sorted by
 // subject and the first selected, and the first shown in the main window.
 void BM_SearchEveryRecord(benchmark::State& state)
 {
-    MW& m = mw();
-    m.show();
-    m.MyRecord.clear();
-    for (int i = 0; i < state.range(0); ++i)
-        m.MyRecord.append(record(i));
-    m.LB1->DefaultSortColum = 1;
-    m.LB1->Fill(m.MyRecord);
+    MW& m = windowWithList(state);
     const QList<bool> all {true, true, true, true};
     for (auto _ : state) {
-        m.DoSearch(QStringLiteral("second note"), all);
+        m.DoSearch(QStringLiteral("documents"), all); // in every document path
         QCoreApplication::processEvents();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SearchEveryRecord)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchEveryRecord)->Apply([](benchmark::internal::Benchmark* b) { realisticAndShort(b, {1000, 100000}); })->Unit(benchmark::kMillisecond);
 
 } // namespace
 

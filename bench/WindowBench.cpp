@@ -2,9 +2,10 @@
 // Open does: the file read from disk, the password typed and confirmed in the password
 // dialog, the records list filled and sorted, the first record shown and painted. Beside it
 // the single-core raw baseline: Blowfish over exactly the cipher bytes the file holds.
-// Run: bench_window [--benchmark_filter=...]; each case runs 3 repetitions, read the medians.
+// Run: bench_window [--benchmark_filter=...]; read the medians of the repetitions.
 //
-// Counters of the opens: open_over_raw (the open's median over the raw baseline's),
+// Counters of the opens: open_over_raw (the open over the raw pass made just before it, in
+// the same repetition),
 // heap_per_record and heap_over_file (mallinfo2 growth of the open, records, texts and list
 // together, nothing subtracted), list_per_record (that growth less what the core's read of
 // the same file holds, core_read_per_record), peak_over_file (the highest resident size
@@ -174,24 +175,16 @@ double rawPass(std::vector<uchar>& buf)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double median(std::vector<double> v)
+// A pass of the raw baseline beside an open: the opens' ratios are each to the pass of their
+// own repetition, so that a machine whose speed drifts does not tilt them.
+double rawPassBeside()
 {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-// The raw baseline's median of a few passes, for the ratios of the open cases.
-double rawSeconds()
-{
-    static const double seconds = [] {
-        std::vector<uchar> buf(size_t(cipherBytes()), 0x5A);
-        rawPass(buf); // pages touched
-        std::vector<double> runs;
-        for (int i = 0; i < 5; ++i)
-            runs.push_back(rawPass(buf));
-        return median(runs);
+    static std::vector<uchar> buf = [] {
+        std::vector<uchar> b(size_t(cipherBytes()), 0x5A);
+        rawPass(b); // pages touched
+        return b;
     }();
-    return seconds;
+    return rawPass(buf);
 }
 
 // The window back to an empty notebook, its memory given back to the system; the notebook
@@ -237,11 +230,11 @@ void BM_RawBlowfish(benchmark::State& state)
 void BM_OpenInWindow(benchmark::State& state)
 {
     const double core = coreReadHeap();
-    std::vector<double> times;
-    double heap = 0, peak = 0;
+    double heap = 0, peak = 0, ratio = 0;
     for (auto _ : state) {
         state.PauseTiming();
         closeNotebook();
+        const double raw = rawPassBeside();
         const size_t before = heapInUse();
         const double rss = statusBytes("VmRSS");
         resetPeak();
@@ -249,7 +242,7 @@ void BM_OpenInWindow(benchmark::State& state)
         state.ResumeTiming();
         const bool opened = openInWindow();
         state.PauseTiming();
-        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        ratio = std::chrono::duration<double>(Clock::now() - start).count() / raw;
         heap = double(heapInUse() - before);
         peak = statusBytes("VmHWM") - rss;
         if (!opened)
@@ -259,7 +252,7 @@ void BM_OpenInWindow(benchmark::State& state)
     const double file = fileBytes();
     state.counters["file_bytes"] = file;
     state.counters["cores"] = cores();
-    state.counters["open_over_raw"] = median(times) / rawSeconds();
+    state.counters["open_over_raw"] = ratio;
     state.counters["heap_per_record"] = heap / kRecords;
     state.counters["heap_over_file"] = heap / file;
     state.counters["core_read_per_record"] = core / kRecords;
@@ -272,9 +265,9 @@ void BM_OpenInWindow(benchmark::State& state)
 void BM_OpenInFreshProcess(benchmark::State& state)
 {
     const std::string command = selfPath + " --fresh-open '" + notebookPath.toStdString() + "' 2>/dev/null";
-    std::vector<double> times;
-    double heap = 0, peak = 0;
+    double heap = 0, peak = 0, ratio = 0;
     for (auto _ : state) {
+        const double raw = rawPassBeside();
         FILE* child = popen(command.c_str(), "r");
         double seconds = -1;
         if (!child || std::fscanf(child, "%lf %lf %lf", &seconds, &heap, &peak) != 3 || pclose(child) != 0
@@ -282,12 +275,12 @@ void BM_OpenInFreshProcess(benchmark::State& state)
             state.SkipWithError("the fresh open failed");
             break;
         }
-        times.push_back(seconds);
+        ratio = seconds / raw;
         state.SetIterationTime(seconds);
     }
     const double file = fileBytes();
     state.counters["cores"] = cores();
-    state.counters["open_over_raw"] = median(times) / rawSeconds();
+    state.counters["open_over_raw"] = ratio;
     state.counters["heap_per_record"] = heap / kRecords;
     state.counters["heap_over_file"] = heap / file;
     state.counters["peak_over_file"] = peak / file;
@@ -314,9 +307,10 @@ int freshOpen(int argc, char** argv, const char* path)
 
 } // namespace
 
+// One open a repetition, beside its own raw pass: the medians of the ratios are read off.
 BENCHMARK(BM_RawBlowfish)->UseManualTime()->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenInWindow)->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenInFreshProcess)->UseManualTime()->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenInWindow)->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenInFreshProcess)->UseManualTime()->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

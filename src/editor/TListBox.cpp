@@ -14,6 +14,7 @@
 #include "texts/EditorTexts.h"
 #include "texts/TamsaNotesTexts.h"
 
+#include <QCollator>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -133,9 +134,39 @@ public:
         } else {
             m_texts[r.text] = subject;
         }
-        m_sortedBy = -1;
         const QModelIndex at = index(row, 1);
         emit dataChanged(at, at, {Qt::DisplayRole, Qt::EditRole});
+        if (m_sortedBy == 1)
+            MoveToItsPlace(row);
+        else
+            m_sortedBy = -1;
+    }
+
+    // Rows sorted by subject stay so: the row goes where a whole sort would put it, after the
+    // rows before it of an equal subject and before those after it, found by binary search.
+    void MoveToItsPlace(qint32 row)
+    {
+        const QCollator collator; // as SubjectOrder sorts
+        const QString subject = Text(row, 1);
+        const auto other = [row](qint32 k) { return k < row ? k : k + 1; }; // the k-th other row
+        qint32 low = 0, high = qint32(m_rows.size()) - 1;
+        while (low < high) {
+            const qint32 middle = low + (high - low) / 2;
+            const int c = collator.compare(Text(other(middle), 1), subject);
+            if (c < 0 || (c == 0 && other(middle) < row))
+                low = middle + 1;
+            else
+                high = middle;
+        }
+        if (low == row)
+            return;
+        beginMoveRows({}, row, row, {}, low > row ? low + 1 : low);
+        const auto first = m_rows.begin();
+        if (low > row)
+            std::rotate(first + row, first + row + 1, first + low + 1);
+        else
+            std::rotate(first + low, first + row, first + row + 1);
+        endMoveRows();
     }
 
     // One unticked row per record, in the order given (positions in records).

@@ -21,6 +21,9 @@ constexpr unsigned char kEnd = 0;
 constexpr unsigned char kOut = 0xFF;
 constexpr int kMaxWeight = 0xFE;
 
+// How many items ahead memory is asked for where items are read far apart.
+constexpr size_t kAhead = 8;
+
 QChar charOf(int byte)
 {
     return QChar(MacRoman::toUnicode(static_cast<unsigned char>(byte)));
@@ -223,31 +226,41 @@ void SubjectOrder::AddText(const QString& text)
 void SubjectOrder::MakeKeys()
 {
     const Table& w = weightsFor(m_collator)->byte;
+    size_t room = 8; // whole words are read past the last key
+    for (const Item& item : m_items)
+        room += size_t(item.text < 0 ? item.bytes.size() : m_texts[item.text].size()) + 1;
     m_keys.clear();
-    ReservePrefaulted(m_keys, m_items.size() * 16 + 8);
-    for (Item& item : m_items) {
-        const size_t start = m_keys.size();
+    ReservePrefaulted(m_keys, room);
+    m_keys.resize(room);
+    unsigned char* out = m_keys.data();
+    m_withOut = 0;
+    // The subjects lie apart in memory: each one's bytes are asked for a few subjects ahead.
+    for (size_t k = 0; k < m_items.size(); ++k) {
+        Item& item = m_items[k];
+        if (k + kAhead < m_items.size())
+            __builtin_prefetch(m_items[k + kAhead].bytes.data());
+        unsigned char* const start = out;
         if (item.text < 0) {
-            for (char c : item.bytes) {
-                const unsigned char x = w[static_cast<unsigned char>(c)];
-                m_keys.push_back(x);
-                if (x == kOut)
-                    break;
-            }
+            const auto* b = reinterpret_cast<const unsigned char*>(item.bytes.data());
+            const qsizetype size = item.bytes.size();
+            for (qsizetype i = 0; i < size; ++i)
+                out[i] = w[b[i]];
+            out += size;
         } else {
-            for (QChar c : std::as_const(m_texts[item.text])) {
-                const unsigned char x =
-                    MacRoman::canEncode(c) ? w[static_cast<unsigned char>(MacRoman::fromUnicode(c.unicode()))] : kOut;
-                m_keys.push_back(x);
-                if (x == kOut)
-                    break;
-            }
+            for (QChar c : std::as_const(m_texts[item.text]))
+                *out++ = MacRoman::canEncode(c) ? w[static_cast<unsigned char>(MacRoman::fromUnicode(c.unicode()))] : kOut;
         }
-        if (m_keys.size() == start || m_keys.back() != kOut)
-            m_keys.push_back(kEnd);
-        item.key = quint32(start);
-        item.keySize = quint32(m_keys.size() - start);
+        // The key stops at its first character left to the collator.
+        if (auto* stop = static_cast<unsigned char*>(std::memchr(start, kOut, size_t(out - start)))) {
+            out = stop + 1;
+            ++m_withOut;
+        } else {
+            *out++ = kEnd;
+        }
+        item.key = quint32(start - m_keys.data());
+        item.keySize = quint32(out - start);
     }
+    m_keys.resize(size_t(out - m_keys.data()) + 8, kEnd);
 }
 
 std::vector<qint32> SubjectOrder::SortedByCollator() const
@@ -270,36 +283,15 @@ QString SubjectOrder::Text(const Item& item) const
 
 namespace {
 
-// -1 or 1 where two differing key bytes decide, 0 where the collator has to.
-int decide(unsigned char ka, unsigned char kb)
-{
-    if (ka != kOut && kb != kOut && ka != kEnd && kb != kEnd)
-        return ka < kb ? -1 : 1;
-    // A subject that ended before another's next weighed character comes first.
-    if (ka == kEnd && kb != kOut)
-        return -1;
-    if (kb == kEnd && ka != kOut)
-        return 1;
-    return 0;
-}
-
 // Bytes of a key as a big-endian word, zero past the key's end.
-quint64 word(const unsigned char* key, qsizetype size, qsizetype from)
+inline quint64 word(const unsigned char* key, qsizetype size, qsizetype from)
 {
-    const qsizetype n = std::clamp<qsizetype>(size - from, 0, 8);
-    if (n == 0)
+    if (from >= size)
         return 0;
     quint64 w;
     std::memcpy(&w, key + from, 8);
     w = qFromBigEndian(w);
-    return n == 8 ? w : w & (~quint64(0) << (64 - 8 * n));
-}
-
-// Two differing words of keys alike before them.
-int decideWords(quint64 x, quint64 y)
-{
-    const int shift = std::countl_zero(x ^ y) & ~7;
-    return decide(static_cast<unsigned char>((x << shift) >> 56), static_cast<unsigned char>((y << shift) >> 56));
+    return size - from >= 8 ? w : w & ~(~quint64(0) >> (8 * (size - from)));
 }
 
 // A word holding a key's end (a weight is never 0 or 0xFF).
@@ -312,17 +304,124 @@ bool ends(quint64 w)
 
 } // namespace
 
-int SubjectOrder::CompareKeys(const Item& a, const Item& b, qsizetype from) const
+qsizetype SubjectOrder::CommonPrefix(const Item& a, const Item& b) const
 {
     const unsigned char* p = m_keys.data() + a.key;
     const unsigned char* q = m_keys.data() + b.key;
-    for (qsizetype at = from;; at += 8) {
-        const quint64 x = word(p, a.keySize, at), y = word(q, b.keySize, at);
+    const qsizetype size = std::min(a.keySize, b.keySize);
+    for (qsizetype at = 0;; at += 8) {
+        const quint64 x = word(p, size, at), y = word(q, size, at);
         if (x != y)
-            return decideWords(x, y);
-        if (ends(x))
-            return 0; // equal keys
+            return std::min(size, at + std::countl_zero(x ^ y) / 8);
+        if (at + 8 >= size)
+            return size;
     }
+}
+
+std::vector<SubjectOrder::Entry> SubjectOrder::SortedByKeys(std::vector<bool>& equalToPrevious) const
+{
+    // Most significant word first: a range of entries whose keys are alike up to `at` is
+    // sorted by their next word, and each run of equal words that goes on is sorted further.
+    struct Range {
+        size_t begin, end;
+        qsizetype at;
+    };
+    std::vector<Entry> entries;
+    ReservePrefaulted(entries, m_items.size());
+    for (size_t i = 0; i < m_items.size(); ++i)
+        entries.push_back({word(m_keys.data() + m_items[i].key, m_items[i].keySize, 0), qint32(i)});
+    std::vector<Range> ranges {{0, entries.size(), 0}};
+    while (!ranges.empty()) {
+        const Range r = ranges.back();
+        ranges.pop_back();
+        const auto first = entries.begin() + qsizetype(r.begin), last = entries.begin() + qsizetype(r.end);
+        if (r.at > 0)
+            for (auto e = first; e != last; ++e) {
+                if (last - e > qsizetype(kAhead))
+                    __builtin_prefetch(m_keys.data() + m_items[size_t(e[qsizetype(kAhead)].index)].key + r.at);
+                const Item& item = m_items[size_t(e->index)];
+                e->word = word(m_keys.data() + item.key, item.keySize, r.at);
+            }
+        std::sort(first, last, [](const Entry& a, const Entry& b) { return a.word < b.word; });
+        for (size_t k = r.begin; k < r.end;) {
+            size_t run = k + 1;
+            while (run < r.end && entries[run].word == entries[k].word)
+                ++run;
+            if (run - k > 1) {
+                if (!ends(entries[k].word))
+                    ranges.push_back({k, run, r.at + 8});
+                else // equal keys
+                    std::fill(equalToPrevious.begin() + qsizetype(k) + 1, equalToPrevious.begin() + qsizetype(run), true);
+            }
+            k = run;
+        }
+    }
+    return entries;
+}
+
+bool SubjectOrder::StopsOut(const Item& item) const
+{
+    return m_keys[item.key + item.keySize - 1] == kOut;
+}
+
+void SubjectOrder::OrderEqualKeys(std::vector<Entry>& entries, const std::vector<bool>& equalToPrevious) const
+{
+    for (size_t k = 1; k < entries.size();) {
+        if (!equalToPrevious[k]) {
+            ++k;
+            continue;
+        }
+        const size_t begin = k - 1;
+        while (k < entries.size() && equalToPrevious[k])
+            ++k;
+        std::vector<std::pair<QCollatorSortKey, qint32>> run;
+        run.reserve(k - begin);
+        for (size_t e = begin; e < k; ++e)
+            run.emplace_back(m_collator.sortKey(Text(m_items[size_t(entries[e].index)])), entries[e].index);
+        std::sort(run.begin(), run.end(), [](const auto& a, const auto& b) {
+            const int c = a.first.compare(b.first);
+            return c != 0 ? c < 0 : a.second < b.second;
+        });
+        for (size_t e = begin; e < k; ++e)
+            entries[e].index = run[e - begin].second;
+    }
+}
+
+std::vector<qint32> SubjectOrder::PlaceStoppedKeys(const std::vector<Entry>& entries) const
+{
+    std::vector<qint32> keyed, stopped;
+    keyed.reserve(entries.size());
+    for (const Entry& e : entries)
+        (StopsOut(m_items[size_t(e.index)]) ? stopped : keyed).push_back(e.index);
+    std::vector<std::optional<QCollatorSortKey>> collated(m_items.size());
+    const auto byCollator = [&](qint32 a, qint32 b) {
+        for (qint32 i : {a, b})
+            if (!collated[size_t(i)])
+                collated[size_t(i)].emplace(m_collator.sortKey(Text(m_items[size_t(i)])));
+        const int c = collated[size_t(a)]->compare(*collated[size_t(b)]);
+        return c != 0 ? c < 0 : a < b;
+    };
+    std::sort(stopped.begin(), stopped.end(), byCollator);
+    // Whether a keyed item comes before a stopped one: by their keys where they differ before
+    // the stop, otherwise by the collator.
+    const auto before = [&](qint32 k, qint32 s) {
+        const Item &a = m_items[size_t(k)], &b = m_items[size_t(s)];
+        const qsizetype common = CommonPrefix(a, b);
+        if (common < qsizetype(b.keySize) - 1)
+            return m_keys[a.key + size_t(common)] < m_keys[b.key + size_t(common)];
+        return byCollator(k, s);
+    };
+    std::vector<qint32> order;
+    ReservePrefaulted(order, entries.size());
+    auto next = keyed.begin();
+    for (qint32 s : stopped) {
+        const auto at = std::partition_point(next, keyed.end(), [&](qint32 k) { return before(k, s); });
+        order.insert(order.end(), next, at);
+        order.push_back(s);
+        next = at;
+    }
+    order.insert(order.end(), next, keyed.end());
+    return order;
 }
 
 std::vector<qint32> SubjectOrder::Sorted()
@@ -335,41 +434,11 @@ std::vector<qint32> SubjectOrder::Sorted()
     if (qsizetype(m_items.size()) < m_keyedFrom)
         return SortedByCollator();
     MakeKeys();
-    m_keys.resize(m_keys.size() + 8, kEnd); // whole words can be read past the last key
-    // The first 16 bytes of each key beside its position: most comparisons end there.
-    struct Entry {
-        quint64 w0, w1;
-        qint32 index;
-    };
-    std::vector<Entry> entries;
-    ReservePrefaulted(entries, m_items.size());
-    for (size_t i = 0; i < m_items.size(); ++i) {
-        const Item& item = m_items[i];
-        const unsigned char* key = m_keys.data() + item.key;
-        entries.push_back({word(key, item.keySize, 0), word(key, item.keySize, 8), qint32(i)});
-    }
-    std::vector<std::optional<QCollatorSortKey>> collated;
-    const auto collatorKey = [&](qint32 i) -> const QCollatorSortKey& {
-        if (collated.empty())
-            collated.resize(m_items.size());
-        std::optional<QCollatorSortKey>& k = collated[size_t(i)];
-        if (!k)
-            k.emplace(m_collator.sortKey(Text(m_items[size_t(i)])));
-        return *k;
-    };
-    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
-        int c = 0;
-        if (a.w0 != b.w0)
-            c = decideWords(a.w0, b.w0);
-        else if (a.w1 != b.w1)
-            c = decideWords(a.w1, b.w1);
-        else if (!ends(a.w0) && !ends(a.w1))
-            c = CompareKeys(m_items[size_t(a.index)], m_items[size_t(b.index)], 16);
-        if (c == 0)
-            c = collatorKey(a.index).compare(collatorKey(b.index));
-        return c != 0 ? c < 0 : a.index < b.index;
-    });
-    m_keys.resize(m_keys.size() - 8);
+    std::vector<bool> equalToPrevious(m_items.size(), false);
+    std::vector<Entry> entries = SortedByKeys(equalToPrevious);
+    OrderEqualKeys(entries, equalToPrevious);
+    if (m_withOut > 0)
+        return PlaceStoppedKeys(entries);
     std::vector<qint32> order;
     ReservePrefaulted(order, entries.size());
     for (const Entry& e : entries)

@@ -7,10 +7,13 @@
 #include <memory>
 #include <vector>
 
-// Puts subjects in a collator's order. Most comparisons are settled by keys made from the
-// subjects' Mac Roman bytes, one weight a character for the characters the collator orders one
-// by one (letters folded as the collator folds them); the collator decides only where the keys
-// cannot: equal keys, or a character the keys leave out.
+// Puts subjects in a collator's order. The subjects are sorted by keys made from their Mac
+// Roman bytes, one weight a character for the characters the collator orders one by one
+// (letters folded as the collator folds them), most significant word first. The collator orders
+// what the keys cannot: subjects of equal keys, and those holding a character the keys leave
+// out, which are then placed among the others by binary search. Every sort is by a plain order
+// of words or of the collator's own keys, and every search stays in its range, whatever the
+// subjects hold.
 class SubjectOrder {
 public:
     // Below this many subjects the collator alone is quicker than making a language's weights.
@@ -41,11 +44,25 @@ private:
         quint32 key = 0;  // offset of its key in m_keys
         quint32 keySize = 0;
     };
-    // -1 or 1 where the keys decide, 0 where the collator has to; the keys' first bytes, up to
-    // from, are alike.
-    int CompareKeys(const Item& a, const Item& b, qsizetype from) const;
-    QString Text(const Item& item) const;
+    // An item's position and a word of its key.
+    struct Entry {
+        quint64 word;
+        qint32 index;
+    };
     void MakeKeys();
+    // The items in the order of their keys' bytes; equalToPrevious[k] set where entry k's key
+    // equals entry k - 1's.
+    std::vector<Entry> SortedByKeys(std::vector<bool>& equalToPrevious) const;
+    // Equal keys: their entries put in the collator's order.
+    void OrderEqualKeys(std::vector<Entry>& entries, const std::vector<bool>& equalToPrevious) const;
+    // A key that stops at a character left to the collator.
+    bool StopsOut(const Item& item) const;
+    // The positions in order: the items with stopped keys, in the collator's order, placed
+    // among the others by binary search.
+    std::vector<qint32> PlaceStoppedKeys(const std::vector<Entry>& entries) const;
+    // The bytes two keys begin with alike.
+    qsizetype CommonPrefix(const Item& a, const Item& b) const;
+    QString Text(const Item& item) const;
     std::vector<qint32> SortedByCollator() const;
 
     QCollator m_collator;
@@ -53,6 +70,7 @@ private:
     std::vector<Item> m_items;
     QList<QString> m_texts;
     std::vector<unsigned char> m_keys;
+    qsizetype m_withOut = 0; // keys that stop at a character left to the collator
 };
 
 // Sorts items by a text of each, ascending in the system's order, equal ones in their order.

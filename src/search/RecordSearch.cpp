@@ -4,9 +4,15 @@
 
 #include <QChar>
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace RecordSearch {
 namespace {
+
+// The places a search looks at together.
+constexpr qsizetype kBlock = 16;
+using Block = unsigned char __attribute__((vector_size(kBlock)));
 
 // Made once from the Mac Roman table: a byte folds to the byte of its character's small
 // letter when Mac Roman has that letter.
@@ -19,6 +25,26 @@ const std::array<unsigned char, 256>& foldTable()
             const char16_t lower = QChar(c).toLower().unicode();
             const char folded = MacRoman::fromUnicode(lower);
             t[size_t(b)] = lower != c && folded != '?' ? static_cast<unsigned char>(folded) : static_cast<unsigned char>(b);
+        }
+        return t;
+    }();
+    return table;
+}
+
+// For each folded byte, the other byte that folds to it, or itself: no more than two bytes
+// fold to the same.
+const std::array<unsigned char, 256>& otherTable()
+{
+    static const std::array<unsigned char, 256> table = [] {
+        std::array<unsigned char, 256> t {};
+        for (int b = 0; b < 256; ++b)
+            t[size_t(b)] = static_cast<unsigned char>(b);
+        for (int b = 0; b < 256; ++b) {
+            const unsigned char f = foldTable()[size_t(b)];
+            if (f != b) {
+                Q_ASSERT(t[f] == f);
+                t[f] = static_cast<unsigned char>(b);
+            }
         }
         return t;
     }();
@@ -50,6 +76,10 @@ Needle::Needle(const QString& text)
     for (char& b : m_folded)
         b = static_cast<char>(fold[static_cast<unsigned char>(b)]);
     m_findable = !m_folded.isEmpty();
+    if (m_findable) {
+        m_first = {static_cast<unsigned char>(m_folded.front()), otherTable()[static_cast<unsigned char>(m_folded.front())]};
+        m_last = {static_cast<unsigned char>(m_folded.back()), otherTable()[static_cast<unsigned char>(m_folded.back())]};
+    }
 }
 
 bool Needle::In(QByteArrayView cell) const
@@ -60,18 +90,38 @@ bool Needle::In(QByteArrayView cell) const
     const auto& fold = foldTable();
     const auto* c = reinterpret_cast<const unsigned char*>(cell.data());
     const auto* p = reinterpret_cast<const unsigned char*>(m_folded.constData());
-    const unsigned char first = p[0];
-    const qsizetype last = cell.size() - m;
-    for (qsizetype i = 0; i <= last; ++i) {
-        if (fold[c[i]] != first)
-            continue;
-        qsizetype k = 1;
+    const auto at = [&](qsizetype i) {
+        qsizetype k = 0;
         while (k < m && fold[c[i + k]] == p[k])
             ++k;
-        if (k == m)
-            return true;
+        return k == m;
+    };
+    const qsizetype last = cell.size() - m; // the last place the text may begin
+    if (last < kBlock - 1) {
+        for (qsizetype i = 0; i <= last; ++i)
+            if (fold[c[i]] == p[0] && at(i))
+                return true;
+        return false;
     }
-    return false;
+    // Sixteen places at a time, those whose first and last bytes fold as the text's do; the
+    // last block may go back over places already seen.
+    const Block first0 = Block {} + m_first[0], first1 = Block {} + m_first[1];
+    const Block last0 = Block {} + m_last[0], last1 = Block {} + m_last[1];
+    for (qsizetype i = 0;; i += kBlock) {
+        const qsizetype from = std::min(i, last - (kBlock - 1));
+        Block a, b;
+        std::memcpy(&a, c + from, kBlock);
+        std::memcpy(&b, c + from + m - 1, kBlock);
+        const auto hits = ((a == first0) | (a == first1)) & ((b == last0) | (b == last1));
+        quint64 half[2]; // place k of the block is byte k of the halves: little-endian
+        std::memcpy(half, &hits, kBlock);
+        for (int h = 0; h < 2; ++h)
+            for (quint64 bits = half[h] & 0x8080808080808080ULL; bits != 0; bits &= bits - 1)
+                if (at(from + 8 * h + std::countr_zero(bits) / 8))
+                    return true;
+        if (from == last - (kBlock - 1))
+            return false;
+    }
 }
 
 QList<qint32> FindRecords(const QList<TRecord>& records, const QString& text, const QList<bool>& scope)

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <array>
 
 // Looking for a text in the records of a notebook, over the cells' own Mac Roman bytes.
 // Letter case is ignored, accents are not.
@@ -25,6 +26,8 @@ public:
 
 private:
     QByteArray m_folded;
+    // The bytes that fold to the text's first and to its last byte.
+    std::array<unsigned char, 2> m_first {}, m_last {};
     bool m_findable = false;
 };
 

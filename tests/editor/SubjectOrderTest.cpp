@@ -1,6 +1,8 @@
 #include "platform/MacRoman.h"
 #include "records/SubjectOrder.h"
 
+#include "../../bench/RealisticNotebook.h"
+
 #include <QCollator>
 #include <QLocale>
 #include <QStringList>
@@ -125,12 +127,92 @@ QStringList drawnSubjects(int n)
     return out;
 }
 
+// Subjects as people write them: words with accents and a number, long shared beginnings.
+QStringList realisticSubjects(int n)
+{
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << benchdata::realisticRecord(i).Subject.StrOriginal();
+    return out;
+}
+
 TEST(SubjectOrder, AHundredThousandSubjectsSortAsTheCollatorDoes)
 {
-    const QStringList subjects = drawnSubjects(100000);
-    for (const char* name : {"en_US", "C"}) {
+    const QStringList drawn = drawnSubjects(100000), realistic = realisticSubjects(100000);
+    for (const char* name : {"en_US", "fr_FR", "de_DE", "C"}) {
         const QCollator collator{QLocale(QString::fromLatin1(name))};
-        EXPECT_TRUE(byBytes(collator, subjects) == collatorOrder(collator, subjects)) << name;
+        EXPECT_TRUE(byBytes(collator, drawn) == collatorOrder(collator, drawn)) << name << ": drawn";
+        EXPECT_TRUE(byBytes(collator, realistic) == collatorOrder(collator, realistic)) << name << ": realistic";
+    }
+}
+
+// Random Mac Roman subjects: any of the 256 bytes, beginnings shared by many, and the same
+// subject again with a letter in another case or with another accent.
+std::vector<QByteArray> randomMacRoman(std::mt19937& random, int n)
+{
+    // Letters with their variants in case and accents.
+    static const QStringList variants {
+        QStringLiteral("aA\u00e1\u00e0\u00e2\u00e4\u00e3\u00e5\u00c1\u00c0\u00c2\u00c4\u00c3\u00c5\u00e6\u00c6"),
+        QStringLiteral("eE\u00e9\u00e8\u00ea\u00eb\u00c9\u00c8\u00ca\u00cb"),
+        QStringLiteral("oO\u00f3\u00f2\u00f4\u00f6\u00f5\u00d3\u00d2\u00d4\u00d6\u00d5\u00f8\u00d8\u0153\u0152"),
+        QStringLiteral("iI\u00ed\u00ec\u00ee\u00ef\u00cd\u00cc\u00ce\u00cf\u0131"),
+        QStringLiteral("uU\u00fa\u00f9\u00fb\u00fc\u00da\u00d9\u00db\u00dc"),
+        QStringLiteral("cC\u00e7\u00c7"), QStringLiteral("nN\u00f1\u00d1"), QStringLiteral("yY\u00ff\u0178"),
+        QStringLiteral("sS\u00df"), QStringLiteral("bBdDgGhHlLmMpPrRtTzZ"), QStringLiteral("0123456789 -.'")};
+    std::vector<QByteArray> groups;
+    for (const QString& v : variants)
+        groups.push_back(MacRoman::encode(v));
+    const auto pick = [&](const QByteArray& from) { return from[qsizetype(random() % quint32(from.size()))]; };
+    const auto anyChar = [&]() -> char {
+        return random() % 16 == 0 ? char(random() % 256) : pick(groups[random() % groups.size()]);
+    };
+    std::vector<QByteArray> stems;
+    for (int i = 0; i < 12; ++i) {
+        QByteArray stem;
+        for (quint32 k = random() % 12; k > 0; --k)
+            stem += anyChar();
+        stems.push_back(stem);
+    }
+    std::vector<QByteArray> out;
+    while (int(out.size()) < n) {
+        if (!out.empty() && random() % 4 == 0) {
+            // Another subject again, one of its letters in another case or accent, or as it was.
+            QByteArray s = out[random() % out.size()];
+            if (!s.isEmpty()) {
+                const qsizetype at = qsizetype(random() % quint32(s.size()));
+                const auto g = std::find_if(groups.begin(), groups.end(), [&](const QByteArray& g) { return g.contains(s[at]); });
+                if (g != groups.end())
+                    s[at] = pick(*g);
+            }
+            out.push_back(s);
+            continue;
+        }
+        QByteArray s = stems[random() % stems.size()];
+        for (quint32 k = random() % 6; k > 0; --k)
+            s += anyChar();
+        out.push_back(s);
+    }
+    return out;
+}
+
+TEST(SubjectOrder, RandomMacRomanSubjectsSortAsTheCollatorDoes)
+{
+    std::mt19937 random(2024);
+    for (const char* name : kLocales) {
+        const QCollator collator{QLocale(QString::fromLatin1(name))};
+        for (int round = 0; round < 20; ++round) {
+            const std::vector<QByteArray> bytes = randomMacRoman(random, 1 + int(random() % 1500));
+            QStringList subjects;
+            SubjectOrder order(collator, 0);
+            for (const QByteArray& b : bytes) {
+                subjects << MacRoman::decode(b);
+                order.AddBytes(b);
+            }
+            const std::vector<qint32> expected = collatorOrder(collator, subjects);
+            const std::vector<qint32> sorted = order.Sorted();
+            ASSERT_EQ(inOrder(subjects, sorted), inOrder(subjects, expected)) << name << ", round " << round;
+            ASSERT_EQ(sorted, expected) << name << ", round " << round << ": equal subjects in their order";
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/MacRoman.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -151,6 +152,35 @@ TEST(RecordSearch, LongCellsAndUnevenPairsAreSearchedWhole)
     EXPECT_EQ(FindRecords({r}, QStringLiteral("aaabx"), kAll), QList<qint32> {0});
     EXPECT_EQ(FindRecords({r}, QStringLiteral("GHI"), kAll), QList<qint32> {0});
     EXPECT_EQ(FindRecords({r}, QStringLiteral("jkl"), kAll), QList<qint32> {0});
+}
+
+// Cells of every length up to a few blocks, texts taken from them with their case changed or
+// their last letter missed, against a plain search of the folded bytes.
+TEST(RecordSearch, AnyPlaceInAnyCellIsFoundAsAPlainSearchFindsIt)
+{
+    const QByteArray letters = MacRoman::encode(QStringLiteral("aAbBeE\u00e9\u00c9\u00f4\u00d4zZ\u0153\u0152 .0_"));
+    const auto folded = [](QByteArray b) {
+        for (char& c : b)
+            c = char(RecordSearch::Fold(uchar(c)));
+        return b;
+    };
+    std::mt19937 random(44);
+    for (int round = 0; round < 4000; ++round) {
+        QByteArray cell;
+        for (quint32 n = random() % 70; n > 0; --n)
+            cell += letters[qsizetype(random() % quint32(letters.size()))];
+        const qsizetype size = 1 + qsizetype(random() % 20);
+        QByteArray text = cell.mid(cell.isEmpty() ? 0 : qsizetype(random() % quint32(cell.size())), size);
+        if (text.isEmpty())
+            text = "a";
+        for (char& c : text)
+            if (random() % 2)
+                c = char(letters[letters.indexOf(c) ^ 1]); // the letter's other case, or its neighbour
+        if (random() % 3 == 0)
+            text.back() = char(letters[qsizetype(random() % quint32(letters.size()))]);
+        const RecordSearch::Needle needle(MacRoman::decode(text));
+        EXPECT_EQ(needle.In(cell), folded(cell).contains(folded(text))) << cell.toStdString() << " / " << text.toStdString();
+    }
 }
 
 } // namespace
