@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 // The rows of the records list: each its record's index, its tick and its subject. The subject
@@ -502,6 +503,17 @@ void TListBox::ShowRow(qint32 row)
     m.AfficheRecord(m.CurrentRecordIndex);
 }
 
+std::optional<QAbstractItemView::CursorAction> TListBox::PageMove(ushort code)
+{
+    switch (code) {
+    case 1: return MoveHome;
+    case 4: return MoveEnd;
+    case 11: return MovePageUp;
+    case 12: return MovePageDown;
+    default: return std::nullopt;
+    }
+}
+
 bool TListBox::Event_KeyDown(const QString& key)
 {
     // Whatever the key shows, the shown record's edits are kept first.
@@ -517,6 +529,13 @@ bool TListBox::Event_KeyDown(const QString& key)
             --target;
         else if (code == 31 && target < ListCount() - 1)
             ++target;
+    } else if (const std::optional<CursorAction> move = PageMove(code)) {
+        // The view's own move from the current row, which is the selected one.
+        if (target >= 0)
+            SetSelected(target, false);
+        const QModelIndex reached = moveCursor(*move, Qt::NoModifier);
+        if (reached.isValid())
+            target = reached.row();
     } else if (code == 9) {
         TEditField* subject = mw().SubjectTitle;
         subject->selectAll();
@@ -573,7 +592,16 @@ void TListBox::keyPressEvent(QKeyEvent* e)
     case Qt::Key_Up: key = QString(QChar(30)); break;
     case Qt::Key_Down: key = QString(QChar(31)); break;
     case Qt::Key_Tab: key = QStringLiteral("\t"); break;
-    default: key = e->text(); break;
+    case Qt::Key_Home: key = QString(QChar(1)); break;
+    case Qt::Key_End: key = QString(QChar(4)); break;
+    case Qt::Key_PageUp: key = QString(QChar(11)); break;
+    case Qt::Key_PageDown: key = QString(QChar(12)); break;
+    default:
+        // Control+letter types control characters, which would pass for the keys above.
+        key = e->text();
+        if (!key.isEmpty() && key.at(0).category() == QChar::Other_Control)
+            key.clear();
+        break;
     }
     guarded([&] { Event_KeyDown(key); });
     e->accept();

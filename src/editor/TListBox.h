@@ -3,6 +3,7 @@
 #include <QList>
 #include <QStringList>
 #include <QTreeView>
+#include <optional>
 
 class QAction;
 class QContextMenuEvent;
@@ -56,7 +57,8 @@ public:
     void RemoveRow(qint32 row);
 
     // Events, in method-table order.
-    // key: one character; arrows are 30 (up) and 31 (down), Tab is 9. Always true.
+    // key: one character; arrows are 30 (up) and 31 (down), Tab is 9, Home 1, End 4, Page Up 11
+    // and Page Down 12. Always true.
     bool Event_KeyDown(const QString& key);
     // A click on a cell; contextual: the click asks for the contextual menu. Always false.
     bool Event_CellClick(qint32 row, qint32 column, bool contextual);
@@ -95,6 +97,8 @@ protected:
 
 
 private:
+    // The view's move for Home, End, Page Up or Page Down given as their character codes.
+    static std::optional<CursorAction> PageMove(ushort code);
     // Stores the shown record's pending edits; answers where the given row's record is now.
     qint32 StorePending(qint32 row);
     // The row becomes the selected and active row, and its record is shown.

@@ -14,6 +14,31 @@
 
 namespace {
 
+// Keys move from the selected row: the program selects a notebook's row without making it the
+// list's current row, where the list's own moves start.
+class NotebookListKeys : public QObject {
+public:
+    explicit NotebookListKeys(QTreeWidget* list) : QObject(list), m_list(list) { list->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const QList<QTreeWidgetItem*> selected = m_list->selectedItems();
+            if (!selected.isEmpty() && m_list->currentItem() != selected.first()) {
+                // Only the key's own move scrolls the list.
+                m_list->setAutoScroll(false);
+                m_list->setCurrentItem(selected.first(), 0, QItemSelectionModel::NoUpdate);
+                m_list->setAutoScroll(true);
+            }
+        }
+        return false;
+    }
+
+private:
+    QTreeWidget* m_list;
+};
+
 // Rows of one height; each cell's background goes to the window's handler before the list
 // draws the cell's text. The selection is drawn first, so what the handler paints stays on top.
 class NotebookListDelegate : public FixedRowHeight {
@@ -88,6 +113,7 @@ void MW::ConnectNotebookList()
     connect(rows, &QAbstractItemModel::modelReset, this, follow);
     connect(rows, &QAbstractItemModel::layoutChanged, this, follow);
     connect(rows, &QAbstractItemModel::dataChanged, this, follow);
+    new NotebookListKeys(LBNotebook);
 }
 
 bool MW::LBNotebook_CellBackgroundPaint(QPainter& g, qint32 row, qint32 column)

@@ -198,11 +198,62 @@ TEST_F(ListInput, KeysMoveJumpAndBeep)
     QTest::keyClick(list, Qt::Key_Down);
     EXPECT_EQ(list->FindSelectedRow(), list->ListCount() - 1);
     EXPECT_EQ(ShownSubject(), list->Subject(list->ListCount() - 1));
+    // Control+D and Control+K type the characters 4 and 11 (as X11 gives them), not End or Page Up.
+    for (const auto& [key, typed] : {std::pair{Qt::Key_D, 4}, std::pair{Qt::Key_K, 11}}) {
+        list->SelectThatRowAndShowReord(1);
+        QTest::sendKeyEvent(QTest::Click, list, key, QString(QChar(typed)), Qt::ControlModifier);
+        EXPECT_EQ(list->FindSelectedRow(), 1) << typed;
+        EXPECT_EQ(ShownSubject(), list->Subject(1)) << typed;
+    }
+}
+
+// Home, End, Page Up and Page Down move as the list's view moves them; the row reached is
+// selected, current, active and in view, and its record is shown.
+TEST_F(ListInput, HomeEndAndPageKeysShowTheRowReached)
+{
+    QStringList subjects;
+    for (int i = 0; i < 300; ++i)
+        subjects << QString("s%1").arg(i, 3, 10, QLatin1Char('0'));
+    Load(subjects);
+    const qint32 last = list->ListCount() - 1;
+    // A page is the whole rows the list shows, and the one it shows in part.
+    const qint32 page = list->viewport()->height() / TListBox::kDefaultRowHeight;
+    ASSERT_GT(page, 2);
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        qint32 from;
+        qint32 first, last; // the row reached is one of these
+    };
+    const Case cases[] = {
+        {"End", Qt::Key_End, 0, last, last},
+        {"Home", Qt::Key_Home, last, 0, 0},
+        {"Page Down", Qt::Key_PageDown, 150, 150 + page, 150 + page + 1},
+        {"Page Up", Qt::Key_PageUp, 150, 150 - page - 1, 150 - page},
+        {"Page Down near the end", Qt::Key_PageDown, last - 1, last, last},
+        {"Page Up near the top", Qt::Key_PageUp, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->SelectThatRowAndShowReord(c.from);
+        ASSERT_EQ(ShownSubject(), list->Subject(c.from));
+        list->setFocus();
+        QTest::keyClick(list, c.key);
+        const qint32 row = list->FindSelectedRow();
+        EXPECT_TRUE(row >= c.first && row <= c.last) << "row " << row;
+        EXPECT_EQ(CurrentRow(), row);
+        EXPECT_EQ(list->ActiveRowForCM, row);
+        EXPECT_EQ(ShownSubject(), list->Subject(row));
+        EXPECT_EQ(mw().CurrentRecordIndex, list->RowTag(row));
+        const QRect cell = list->visualRect(list->model()->index(row, 1));
+        EXPECT_TRUE(cell.top() >= 0 && cell.bottom() < list->viewport()->height())
+            << "row " << row << " at y " << cell.top();
+    }
 }
 
 TEST_F(ListInput, KeysThatShowAnotherRecordStoreItsEditsFirst)
 {
-    for (const Qt::Key key : {Qt::Key_C, Qt::Key_Down, Qt::Key_Tab}) {
+    for (const Qt::Key key : {Qt::Key_C, Qt::Key_Down, Qt::Key_End, Qt::Key_PageDown, Qt::Key_Tab}) {
         SCOPED_TRACE(key);
         Load({"Apple", "banana", "Cherry"});
         MW& m = mw();

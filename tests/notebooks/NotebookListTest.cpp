@@ -414,6 +414,60 @@ TEST_F(NotebookList, Clicks)
     EXPECT_EQ(mw().STNbrTheme->text(), "2 Notebooks");
 }
 
+// After a notebook is opened from the File menu the list holds the focus; a key moves from that
+// notebook's row as the list moves, selects the row reached alone and shows it, and opens nothing.
+TEST_F(NotebookList, KeysMoveFromTheOpenNotebooksRowAndOpenNothing)
+{
+    QStringList names;
+    for (int i = 0; i < 40; ++i)
+        names << QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0'));
+    const QStringList paths = Enter(names, false);
+    constexpr int from = 20;
+    writeNotebook(paths[from], {"Open subject"});
+    const auto open = [&] {
+        testModal().ClearPrompts();
+        testModal().AnswerOpenFile(paths[from]);
+        app().MenuBar()->Item("MenuOpen")->trigger();
+        testModal().VerifyAllAnswered();
+        testModal().ClearPrompts();
+    };
+    open();
+    // A page is the whole rows the list shows, and the one it shows in part.
+    const int page = list->viewport()->height() / RowHeight(list);
+    ASSERT_GT(page, 2);
+    ASSERT_LT(page, from);
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        int first, last; // the row reached is one of these
+    };
+    const Case cases[] = {
+        {"Down", Qt::Key_Down, from + 1, from + 1},
+        {"Up", Qt::Key_Up, from - 1, from - 1},
+        {"Home", Qt::Key_Home, 0, 0},
+        {"End", Qt::Key_End, 39, 39},
+        {"Page Down", Qt::Key_PageDown, from + page, from + page + 1},
+        {"Page Up", Qt::Key_PageUp, from - page - 1, from - page},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        ASSERT_EQ(Selected(), QList<int>{from});
+        ASSERT_EQ(mw().focusWidget(), list);
+        QTest::keyClick(list, c.key);
+        ASSERT_EQ(Selected().size(), 1);
+        const int row = Selected()[0];
+        EXPECT_TRUE(row >= c.first && row <= c.last) << "row " << row;
+        EXPECT_EQ(list->currentIndex().row(), row);
+        const QRect cell = list->visualItemRect(list->topLevelItem(row));
+        EXPECT_TRUE(cell.top() >= 0 && cell.bottom() < list->viewport()->height())
+            << "row " << row << " at y " << cell.top();
+        EXPECT_EQ(mw().CurrentFileAbsolutePath, paths[from]);
+        EXPECT_EQ(Mark(from), "loaded");
+        EXPECT_TRUE(testModal().Prompts().isEmpty());
+    }
+}
+
 TEST_F(NotebookList, ClickOnAnEmptyListOnlyHidesTheResults)
 {
     ASSERT_EQ(list->topLevelItemCount(), 0);
