@@ -5,6 +5,7 @@
 #include "app/Res.h"
 #include "links/DesktopEntry.h"
 #include "links/Drawer.h"
+#include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
 #include "platform/FolderItem.h"
 #include "platform/Keyboard.h"
@@ -196,7 +197,7 @@ Drawer::Drawer() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     PBAdd->setObjectName(QStringLiteral("PBAdd"));
     PBAdd->setGeometry(26, 377, 45, 20);
     PBAdd->setAutoDefault(false);
-    connect(PBAdd, &QPushButton::clicked, this, [this] { guarded([this] { PBAdd_Action(); }); });
+    RunOn(PBAdd, &QPushButton::clicked, this, &Drawer::PBAdd_Action);
 
     ImageIcon = new TCanvas(this);
     ImageIcon->setObjectName(QStringLiteral("ImageIcon"));

@@ -1,9 +1,9 @@
 #include "links/WAskForCommonPath.h"
 
 #include "app/Guard.h"
+#include "app/TamsaBasic.h"
 #include "links/CommonPathsDialogs.h"
 #include "platform/FolderItem.h"
-#include "platform/Modal.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -48,20 +48,17 @@ bool WAskForCommonPath::event(QEvent* e)
 void WAskForCommonPath::Event_Activate()
 {
     PBPathChoice->resize(PBPathChoice->width(), TamsaBasic::PBHeight);
-    CommonPathsDialogs::PlaceOkCancel(this, PBOk, PBCancel);
+    PlaceOkCancel(this, PBOk, PBCancel);
     enableOk(*this);
     IsOk = false;
 }
 
 void WAskForCommonPath::PBPathChoice_Action()
 {
-    const std::optional<QString> chosen = modal().SelectFolder(QString());
-    if (!chosen)
+    const std::optional<QString> folder = CommonPathsDialogs::ChooseFolder();
+    if (!folder)
         return;
-    const std::optional<FolderItem> folder = FolderItem::FromPath(*chosen);
-    if (!folder || !folder->Exists())
-        return;
-    LabelPath->setText(folder->AbsolutePath());
+    LabelPath->setText(*folder);
     enableOk(*this);
 }
 

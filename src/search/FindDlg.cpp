@@ -38,20 +38,14 @@ FindDlg::FindDlg()
     const auto radio = [&](const char* name, QRect place, void (FindDlg::*action)()) {
         auto* r = NamedControl<QRadioButton>(this, name, place);
         tenPoint(r);
-        connect(r, &QRadioButton::toggled, this, [this, action] { guarded([&] { (this->*action)(); }); });
+        RunOn(r, &QRadioButton::toggled, this, action);
         return r;
     };
     RBInAll = radio("RBInAll", {20, 200, 123, 20}, &FindDlg::RBInAll_Action);
     RBInNone = radio("RBInNone", {155, 200, 125, 20}, &FindDlg::RBInNone_Action);
-    const auto button = [&](const char* name, int left, void (FindDlg::*action)()) {
-        auto* b = NamedControl<QPushButton>(this, name, {left, 230, 80, 20});
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, action] { guarded([&] { (this->*action)(); }); });
-        return b;
-    };
-    PBOk = button("PBOk", 20, &FindDlg::PBOk_Action);
+    PBOk = HandlerButton(this, "PBOk", {20, 230, 80, 20}, &FindDlg::PBOk_Action);
     PBOk->setDefault(true);
-    PBCancel = button("PBCancel", 200, &FindDlg::PBCancel_Action);
+    PBCancel = HandlerButton(this, "PBCancel", {200, 230, 80, 20}, &FindDlg::PBCancel_Action);
 
     QWidget::setTabOrder(PBOk, PBCancel);
     QWidget::setTabOrder(PBCancel, EFStringToFind);
