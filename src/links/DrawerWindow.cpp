@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Guard.h"
+#include "app/OneWindow.h"
 #include "app/Res.h"
 #include "links/DesktopEntry.h"
 #include "links/Drawer.h"
@@ -216,10 +217,13 @@ Drawer::Drawer() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     resize(96, 400);
 }
 
+namespace {
+OneWindow<Drawer> g_window;
+} // namespace
+
 Drawer& drawer()
 {
-    static Drawer* d = new Drawer;
-    return *d;
+    return g_window.Get();
 }
 
 // ---- the window and its place

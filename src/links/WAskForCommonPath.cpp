@@ -1,6 +1,7 @@
 #include "links/WAskForCommonPath.h"
 
 #include "app/Guard.h"
+#include "app/OneWindow.h"
 #include "app/TamsaBasic.h"
 #include "links/CommonPathsDialogs.h"
 #include "platform/FolderItem.h"
@@ -73,8 +74,11 @@ void WAskForCommonPath::PBCancel_Action()
     hide();
 }
 
+namespace {
+OneWindow<WAskForCommonPath> g_window;
+} // namespace
+
 WAskForCommonPath& wAskForCommonPath()
 {
-    static WAskForCommonPath* w = new WAskForCommonPath;
-    return *w;
+    return g_window.Get();
 }

@@ -1,6 +1,7 @@
 #include "links/WCommonPaths.h"
 
 #include "app/Guard.h"
+#include "app/OneWindow.h"
 #include "links/CommonPathsDialogs.h"
 #include "links/CommonPathsTexts.h"
 #include "mainwindow/Controls.h"
@@ -263,8 +264,11 @@ void WCommonPaths::PBCancel_Action()
     hide();
 }
 
+namespace {
+OneWindow<WCommonPaths> g_window;
+} // namespace
+
 WCommonPaths& wCommonPaths()
 {
-    static WCommonPaths* w = new WCommonPaths;
-    return *w;
+    return g_window.Get();
 }

@@ -1,6 +1,7 @@
 #include "notebooks/WCollectionName.h"
 
 #include "app/Guard.h"
+#include "app/OneWindow.h"
 #include "mainwindow/Controls.h"
 #include "notebooks/TCollection.h"
 #include "platform/Modal.h"
@@ -90,8 +91,11 @@ bool WCollectionName::Collection_NameIsUnique() const
     return true;
 }
 
+namespace {
+OneWindow<WCollectionName> g_window;
+} // namespace
+
 WCollectionName& wCollectionName()
 {
-    static WCollectionName* w = new WCollectionName;
-    return *w;
+    return g_window.Get();
 }

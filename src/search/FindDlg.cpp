@@ -1,6 +1,7 @@
 #include "search/FindDlg.h"
 
 #include "app/Guard.h"
+#include "app/OneWindow.h"
 #include "app/TamsaBasic.h"
 #include "mainwindow/Controls.h"
 #include "texts/TamsaBasicTexts.h"
@@ -151,8 +152,11 @@ qint32 FindDlg::CentredLeft(qint32 left, qint32 width, qint32 dialogWidth)
     return static_cast<qint32>(static_cast<double>(difference) / 2.0 + static_cast<double>(left));
 }
 
+namespace {
+OneWindow<FindDlg> g_window;
+} // namespace
+
 FindDlg& findDlg()
 {
-    static FindDlg* dlg = new FindDlg;
-    return *dlg;
+    return g_window.Get();
 }
