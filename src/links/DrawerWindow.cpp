@@ -85,6 +85,24 @@ QPixmap iconOf(const FolderItem& file, const std::optional<DesktopEntry>& entry)
     return stop ? *stop : QPixmap();
 }
 
+// A cell's contextual menu, built and served by the drawer's handlers. The cell is the context of
+// the menu's command: a cell deleted while its menu is open takes the command with it.
+template <typename Cell>
+void popUpMenu(Cell* cell, QContextMenuEvent* event, bool (Drawer::*construct)(Cell*, QMenu*, const QPoint&),
+               bool (Drawer::*action)(Cell*, QAction*))
+{
+    guarded([&] {
+        auto* menu = new QMenu(&owner(cell));
+        menu->setObjectName(QStringLiteral("DrawerMenu"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        (owner(cell).*construct)(cell, menu, event->pos());
+        QObject::connect(menu, &QMenu::triggered, cell, [cell, action](QAction* item) {
+            guarded([&] { (owner(cell).*action)(cell, item); });
+        });
+        menu->popup(event->globalPos());
+    });
+}
+
 // Starts the entry at path as its kind wants; false when nothing could be started.
 bool start(const FolderItem& file)
 {
@@ -122,16 +140,7 @@ void TCanvas::mousePressEvent(QMouseEvent* event)
 
 void TCanvas::contextMenuEvent(QContextMenuEvent* event)
 {
-    guarded([&] {
-        auto* menu = new QMenu(&owner(this));
-        menu->setObjectName(QStringLiteral("DrawerMenu"));
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        owner(this).ImageIcon_ConstructContextualMenu(this, menu, event->pos());
-        connect(menu, &QMenu::triggered, &owner(this), [this](QAction* item) {
-            guarded([&] { owner(this).ImageIcon_ContextualMenuAction(this, item); });
-        });
-        menu->popup(event->globalPos());
-    });
+    popUpMenu(this, event, &Drawer::ImageIcon_ConstructContextualMenu, &Drawer::ImageIcon_ContextualMenuAction);
 }
 
 TStaticText::TStaticText(QWidget* parent) : QLabel(parent)
@@ -146,16 +155,7 @@ void TStaticText::mousePressEvent(QMouseEvent* event)
 
 void TStaticText::contextMenuEvent(QContextMenuEvent* event)
 {
-    guarded([&] {
-        auto* menu = new QMenu(&owner(this));
-        menu->setObjectName(QStringLiteral("DrawerMenu"));
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        owner(this).STAppName_ConstructContextualMenu(this, menu, event->pos());
-        connect(menu, &QMenu::triggered, &owner(this), [this](QAction* item) {
-            guarded([&] { owner(this).STAppName_ContextualMenuAction(this, item); });
-        });
-        menu->popup(event->globalPos());
-    });
+    popUpMenu(this, event, &Drawer::STAppName_ConstructContextualMenu, &Drawer::STAppName_ContextualMenuAction);
 }
 
 void TStaticText::enterEvent(QEnterEvent*)

@@ -264,6 +264,26 @@ TEST_F(Drawers, MenuOffersOnlyTheMovesThatExist)
     }
 }
 
+// A cell deleted while its menu is open (the cells rebuilt meanwhile): the menu's commands
+// do nothing.
+TEST_F(Drawers, TheMenuOfADeletedCellDoesNothing)
+{
+    const QString a = Entry("A"), b = Entry("B");
+    Rebuild({a, b});
+    QMenu* menu = MenuOf(1);
+    ASSERT_TRUE(menu);
+    Rebuild({a, b});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QFile::remove(prefsFile());
+    for (const char* tag : {"up", "delete"})
+        ItemTagged(menu, tag)->trigger();
+    menu->close();
+    EXPECT_EQ(Paths(), QStringList({a, b}));
+    EXPECT_EQ(Tags(), QStringList({"A", "B"}));
+    EXPECT_EQ(TamsaNotes::filesOnDrawers, QStringList({a, b}));
+    EXPECT_FALSE(QFileInfo::exists(prefsFile()));
+}
+
 TEST_F(Drawers, CommandsChangeTheListAndWriteIt)
 {
     const QString a = Entry("A"), b = Entry("B"), c = Entry("C");
