@@ -67,6 +67,28 @@ bool isApplication(const FolderItem& file)
     return file.Directory() || ReadDesktopEntry(file.NativePath()) || RunsAsProgram(file.NativePath());
 }
 
+// An icon as the cell shows it, 48 by 48; nothing when it has no picture.
+QPixmap cellPicture(const QIcon& icon)
+{
+    const QPixmap p = icon.isNull() ? QPixmap() : icon.pixmap(48, 48);
+    return p.isNull() ? p : p.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+// Our own generic application: a window with its title bar, for a theme that has none.
+QPixmap drawnApplication()
+{
+    QPixmap p(48, 48);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(0x40, 0x40, 0x40), 2));
+    g.setBrush(QColor(0xF4, 0xF4, 0xF4));
+    g.drawRoundedRect(QRectF(5, 9, 38, 30), 3, 3);
+    g.fillRect(QRectF(6, 10, 36, 7), QColor(0x3D, 0x6F, 0xB6));
+    return p;
+}
+
+// The entry's icon; an icon that cannot be resolved gives the theme's generic application.
 QPixmap iconOf(const FolderItem& file, const std::optional<DesktopEntry>& entry)
 {
     QIcon icon;
@@ -78,11 +100,10 @@ QPixmap iconOf(const FolderItem& file, const std::optional<DesktopEntry>& entry)
     } else {
         icon = QFileIconProvider().icon(QFileInfo(file.NativePath()));
     }
-    const QPixmap p = icon.isNull() ? QPixmap() : icon.pixmap(48, 48);
-    if (!p.isNull())
-        return p.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    const QPixmap* stop = Res::IconStop48x48();
-    return stop ? *stop : QPixmap();
+    QPixmap p = cellPicture(icon);
+    if (p.isNull())
+        p = cellPicture(QIcon::fromTheme(QStringLiteral("application-x-executable")));
+    return p.isNull() ? drawnApplication() : p;
 }
 
 // A cell's contextual menu, built and served by the drawer's handlers. The cell is the context of
@@ -176,6 +197,8 @@ Drawer::Drawer() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     pal.setColor(QPalette::Window, QColor(0xDE, 0xDE, 0xDE));
     setPalette(pal);
     setAutoFillBackground(true);
+    // The entries' names are their help tags: they show also while the main window is the active one.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
 
     Slider = new QSlider(Qt::Vertical, this);
     Slider->setObjectName(QStringLiteral("Slider"));
