@@ -4,6 +4,7 @@
 #include "app/Colors.h"
 #include "app/Guard.h"
 #include "app/MainMenuBar.h"
+#include "app/OneWindow.h"
 #include "app/Res.h"
 #include "app/Shell.h"
 #include "app/TamsaBasic.h"
@@ -67,6 +68,8 @@ App::~App()
 {
     FontWarmUp::Wait();
     ReleaseSound();
+    SparkleModule::ReleaseSparkle();
+    ReleaseOneWindows();
     delete m_menuBar;
     delete PtrSp;
 }

@@ -1,6 +1,7 @@
 target_sources(zeph_gui PRIVATE
   app/App.h app/App.cpp
   app/Guard.h
+  app/OneWindow.h app/OneWindow.cpp
   app/Colors.h app/Colors.cpp
   app/MainMenuBar.h app/MainMenuBar.cpp
   app/MenuHandlers.cpp

@@ -1,14 +1,13 @@
 #pragma once
 
-// What the two common-path windows share: their frame, their buttons, and the Ok and Cancel
-// pair placed at each activation.
-#include "app/Guard.h"
-#include "app/TamsaBasic.h"
+// What the two common-path windows share: their frame, their buttons and the folder chooser.
 #include "mainwindow/Controls.h"
-#include "texts/TamsaBasicTexts.h"
+#include "platform/FolderItem.h"
+#include "platform/Modal.h"
 
 #include <QDialog>
 #include <QPushButton>
+#include <optional>
 
 namespace CommonPathsDialogs {
 
@@ -25,27 +24,26 @@ inline void SetUpFrame(QDialog* d, const char* name, const QString& title, QSize
     d->setMaximumSize(32000, 32000);
 }
 
-// A push button whose click runs the window's handler.
+// A push button with its caption; a click runs the window's handler.
 template <typename W>
 QPushButton* Button(W* w, const char* name, QRect place, const QString& caption, void (W::*action)())
 {
-    auto* b = NamedControl<QPushButton>(w, name, place);
+    QPushButton* b = HandlerButton(w, name, place, action);
     b->setText(caption);
-    b->setAutoDefault(false);
-    QObject::connect(b, &QPushButton::clicked, w, [w, action] { guarded([&] { (w->*action)(); }); });
     return b;
 }
 
-// Captions and heights of Ok and Cancel; Ok at 20 from the left, Cancel level with it and 20
-// from the window's right edge.
-inline void PlaceOkCancel(QWidget* w, QPushButton* ok, QPushButton* cancel)
+// The folder the user chooses for a common path, as an absolute path; nothing when the
+// chooser is cancelled or the folder is gone.
+inline std::optional<QString> ChooseFolder()
 {
-    for (QPushButton* b : {ok, cancel})
-        b->resize(b->width(), TamsaBasic::PBHeight);
-    ok->setText(TamsaBasic::StrOk);
-    cancel->setText(TamsaBasic::StrCancel);
-    ok->move(20, ok->y());
-    cancel->move(w->width() - 20 - cancel->width(), ok->y());
+    const std::optional<QString> chosen = modal().SelectFolder(QString());
+    if (!chosen)
+        return std::nullopt;
+    const std::optional<FolderItem> folder = FolderItem::FromPath(*chosen);
+    if (!folder || !folder->Exists())
+        return std::nullopt;
+    return folder->AbsolutePath();
 }
 
 } // namespace CommonPathsDialogs

@@ -2,9 +2,11 @@
 
 #include "app/App.h"
 #include "app/Guard.h"
+#include "app/OneWindow.h"
 #include "app/Res.h"
 #include "links/DesktopEntry.h"
 #include "links/Drawer.h"
+#include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
 #include "platform/FolderItem.h"
 #include "platform/Keyboard.h"
@@ -65,6 +67,28 @@ bool isApplication(const FolderItem& file)
     return file.Directory() || ReadDesktopEntry(file.NativePath()) || RunsAsProgram(file.NativePath());
 }
 
+// An icon as the cell shows it, 48 by 48; nothing when it has no picture.
+QPixmap cellPicture(const QIcon& icon)
+{
+    const QPixmap p = icon.isNull() ? QPixmap() : icon.pixmap(48, 48);
+    return p.isNull() ? p : p.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+// Our own generic application: a window with its title bar, for a theme that has none.
+QPixmap drawnApplication()
+{
+    QPixmap p(48, 48);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(0x40, 0x40, 0x40), 2));
+    g.setBrush(QColor(0xF4, 0xF4, 0xF4));
+    g.drawRoundedRect(QRectF(5, 9, 38, 30), 3, 3);
+    g.fillRect(QRectF(6, 10, 36, 7), QColor(0x3D, 0x6F, 0xB6));
+    return p;
+}
+
+// The entry's icon; an icon that cannot be resolved gives the theme's generic application.
 QPixmap iconOf(const FolderItem& file, const std::optional<DesktopEntry>& entry)
 {
     QIcon icon;
@@ -76,11 +100,28 @@ QPixmap iconOf(const FolderItem& file, const std::optional<DesktopEntry>& entry)
     } else {
         icon = QFileIconProvider().icon(QFileInfo(file.NativePath()));
     }
-    const QPixmap p = icon.isNull() ? QPixmap() : icon.pixmap(48, 48);
-    if (!p.isNull())
-        return p.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    const QPixmap* stop = Res::IconStop48x48();
-    return stop ? *stop : QPixmap();
+    QPixmap p = cellPicture(icon);
+    if (p.isNull())
+        p = cellPicture(QIcon::fromTheme(QStringLiteral("application-x-executable")));
+    return p.isNull() ? drawnApplication() : p;
+}
+
+// A cell's contextual menu, built and served by the drawer's handlers. The cell is the context of
+// the menu's command: a cell deleted while its menu is open takes the command with it.
+template <typename Cell>
+void popUpMenu(Cell* cell, QContextMenuEvent* event, bool (Drawer::*construct)(Cell*, QMenu*, const QPoint&),
+               bool (Drawer::*action)(Cell*, QAction*))
+{
+    guarded([&] {
+        auto* menu = new QMenu(&owner(cell));
+        menu->setObjectName(QStringLiteral("DrawerMenu"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        (owner(cell).*construct)(cell, menu, event->pos());
+        QObject::connect(menu, &QMenu::triggered, cell, [cell, action](QAction* item) {
+            guarded([&] { (owner(cell).*action)(cell, item); });
+        });
+        menu->popup(event->globalPos());
+    });
 }
 
 // Starts the entry at path as its kind wants; false when nothing could be started.
@@ -120,16 +161,7 @@ void TCanvas::mousePressEvent(QMouseEvent* event)
 
 void TCanvas::contextMenuEvent(QContextMenuEvent* event)
 {
-    guarded([&] {
-        auto* menu = new QMenu(&owner(this));
-        menu->setObjectName(QStringLiteral("DrawerMenu"));
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        owner(this).ImageIcon_ConstructContextualMenu(this, menu, event->pos());
-        connect(menu, &QMenu::triggered, &owner(this), [this](QAction* item) {
-            guarded([&] { owner(this).ImageIcon_ContextualMenuAction(this, item); });
-        });
-        menu->popup(event->globalPos());
-    });
+    popUpMenu(this, event, &Drawer::ImageIcon_ConstructContextualMenu, &Drawer::ImageIcon_ContextualMenuAction);
 }
 
 TStaticText::TStaticText(QWidget* parent) : QLabel(parent)
@@ -144,16 +176,7 @@ void TStaticText::mousePressEvent(QMouseEvent* event)
 
 void TStaticText::contextMenuEvent(QContextMenuEvent* event)
 {
-    guarded([&] {
-        auto* menu = new QMenu(&owner(this));
-        menu->setObjectName(QStringLiteral("DrawerMenu"));
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        owner(this).STAppName_ConstructContextualMenu(this, menu, event->pos());
-        connect(menu, &QMenu::triggered, &owner(this), [this](QAction* item) {
-            guarded([&] { owner(this).STAppName_ContextualMenuAction(this, item); });
-        });
-        menu->popup(event->globalPos());
-    });
+    popUpMenu(this, event, &Drawer::STAppName_ConstructContextualMenu, &Drawer::STAppName_ContextualMenuAction);
 }
 
 void TStaticText::enterEvent(QEnterEvent*)
@@ -174,6 +197,8 @@ Drawer::Drawer() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     pal.setColor(QPalette::Window, QColor(0xDE, 0xDE, 0xDE));
     setPalette(pal);
     setAutoFillBackground(true);
+    // The entries' names are their help tags: they show also while the main window is the active one.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
 
     Slider = new QSlider(Qt::Vertical, this);
     Slider->setObjectName(QStringLiteral("Slider"));
@@ -196,7 +221,7 @@ Drawer::Drawer() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     PBAdd->setObjectName(QStringLiteral("PBAdd"));
     PBAdd->setGeometry(26, 377, 45, 20);
     PBAdd->setAutoDefault(false);
-    connect(PBAdd, &QPushButton::clicked, this, [this] { guarded([this] { PBAdd_Action(); }); });
+    RunOn(PBAdd, &QPushButton::clicked, this, &Drawer::PBAdd_Action);
 
     ImageIcon = new TCanvas(this);
     ImageIcon->setObjectName(QStringLiteral("ImageIcon"));
@@ -215,10 +240,13 @@ Drawer::Drawer() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     resize(96, 400);
 }
 
+namespace {
+OneWindow<Drawer> g_window;
+} // namespace
+
 Drawer& drawer()
 {
-    static Drawer* d = new Drawer;
-    return *d;
+    return g_window.Get();
 }
 
 // ---- the window and its place

@@ -1,9 +1,10 @@
 #include "links/WAskForCommonPath.h"
 
 #include "app/Guard.h"
+#include "app/OneWindow.h"
+#include "app/TamsaBasic.h"
 #include "links/CommonPathsDialogs.h"
 #include "platform/FolderItem.h"
-#include "platform/Modal.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -48,20 +49,17 @@ bool WAskForCommonPath::event(QEvent* e)
 void WAskForCommonPath::Event_Activate()
 {
     PBPathChoice->resize(PBPathChoice->width(), TamsaBasic::PBHeight);
-    CommonPathsDialogs::PlaceOkCancel(this, PBOk, PBCancel);
+    PlaceOkCancel(this, PBOk, PBCancel);
     enableOk(*this);
     IsOk = false;
 }
 
 void WAskForCommonPath::PBPathChoice_Action()
 {
-    const std::optional<QString> chosen = modal().SelectFolder(QString());
-    if (!chosen)
+    const std::optional<QString> folder = CommonPathsDialogs::ChooseFolder();
+    if (!folder)
         return;
-    const std::optional<FolderItem> folder = FolderItem::FromPath(*chosen);
-    if (!folder || !folder->Exists())
-        return;
-    LabelPath->setText(folder->AbsolutePath());
+    LabelPath->setText(*folder);
     enableOk(*this);
 }
 
@@ -76,8 +74,11 @@ void WAskForCommonPath::PBCancel_Action()
     hide();
 }
 
+namespace {
+OneWindow<WAskForCommonPath> g_window;
+} // namespace
+
 WAskForCommonPath& wAskForCommonPath()
 {
-    static WAskForCommonPath* w = new WAskForCommonPath;
-    return *w;
+    return g_window.Get();
 }

@@ -1,11 +1,10 @@
 #include "links/WCommonPaths.h"
 
 #include "app/Guard.h"
+#include "app/OneWindow.h"
 #include "links/CommonPathsDialogs.h"
 #include "links/CommonPathsTexts.h"
 #include "mainwindow/Controls.h"
-#include "platform/FolderItem.h"
-#include "platform/Modal.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -116,7 +115,7 @@ WCommonPaths::WCommonPaths()
                              | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     connect(LBPaths, &QTableWidget::cellClicked, this,
             [this](int row, int column) { guarded([&] { LBPaths_CellClick(row, column); }); });
-    connect(LBPaths, &QTableWidget::itemChanged, this, [this] { guarded([this] { LBPaths_CellAction(); }); });
+    RunOn(LBPaths, &QTableWidget::itemChanged, this, &WCommonPaths::LBPaths_CellAction);
 
     LabelPathName = NamedControl<Label>(this, "LabelPathName", {20, 13, 100, 20});
     LabelPathName->setText(QStringLiteral("Nom du chemin"));
@@ -159,7 +158,7 @@ void WCommonPaths::Init()
 
 void WCommonPaths::Event_Activate()
 {
-    CommonPathsDialogs::PlaceOkCancel(this, PBOk, PBCancel);
+    PlaceOkCancel(this, PBOk, PBCancel);
     setWindowTitle(CommonPathsModule::StrWCommonPathsTitle);
     LabelPathName->setText(CommonPathsModule::StrPathName);
     LabelValeur->setText(CommonPathsModule::StrTheValue);
@@ -192,17 +191,14 @@ void WCommonPaths::LBPaths_CellClick(int row, int column)
 {
     if (column != 1 || cellText(LBPaths, row, 0).isEmpty())
         return;
-    const std::optional<QString> chosen = modal().SelectFolder(QString());
-    if (!chosen)
-        return;
-    const std::optional<FolderItem> folder = FolderItem::FromPath(*chosen);
-    if (!folder || !folder->Exists())
+    const std::optional<QString> folder = CommonPathsDialogs::ChooseFolder();
+    if (!folder)
         return;
     LoadLB();
     for (QTableWidget* list : {LBPaths, LBS}) {
         const QSignalBlocker quiet(list);
         if (QTableWidgetItem* item = list->item(row, 1))
-            item->setText(folder->AbsolutePath());
+            item->setText(*folder);
     }
 }
 
@@ -268,8 +264,11 @@ void WCommonPaths::PBCancel_Action()
     hide();
 }
 
+namespace {
+OneWindow<WCommonPaths> g_window;
+} // namespace
+
 WCommonPaths& wCommonPaths()
 {
-    static WCommonPaths* w = new WCommonPaths;
-    return *w;
+    return g_window.Get();
 }

@@ -1,14 +1,27 @@
 #include "mainwindow/Controls.h"
 
 #include "app/Guard.h"
+#include "app/TamsaBasic.h"
 #include "records/SubjectOrder.h"
+#include "texts/TamsaBasicTexts.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QIcon>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScrollBar>
 #include <QTreeWidget>
+
+void PlaceOkCancel(QWidget* window, QPushButton* ok, QPushButton* cancel)
+{
+    for (QPushButton* b : {ok, cancel})
+        b->resize(b->width(), TamsaBasic::PBHeight);
+    ok->setText(TamsaBasic::StrOk);
+    cancel->setText(TamsaBasic::StrCancel);
+    ok->move(20, ok->y());
+    cancel->move(window->width() - 20 - cancel->width(), ok->y());
+}
 
 qint32 ControlIndex(const QWidget* control)
 {
@@ -112,6 +125,30 @@ void SetUpListView(QTreeView* list, int rowHeight)
     list->header()->setMinimumSectionSize(0);
     if (rowHeight > 0)
         list->setItemDelegate(new FixedRowHeight(rowHeight, list));
+}
+
+ListPresses::ListPresses(QAbstractItemView* list, Handler handler, bool keepDrags)
+    : QObject(list), m_list(list), m_handler(std::move(handler)), m_keepDrags(keepDrags)
+{
+    list->viewport()->installEventFilter(this);
+}
+
+bool ListPresses::eventFilter(QObject*, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        m_keepRelease = m_handler(*m, m_list->indexAt(m->position().toPoint()));
+        return m_keepRelease;
+    }
+    case QEvent::MouseButtonRelease:
+        return std::exchange(m_keepRelease, false);
+    case QEvent::MouseMove:
+        return m_keepDrags && static_cast<QMouseEvent*>(e)->buttons() != Qt::NoButton;
+    default:
+        return false;
+    }
 }
 
 void SortRows(QList<QTreeWidgetItem*>& rows, int column)

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "app/Guard.h"
+
 #include <QLabel>
+#include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QToolButton>
 #include <functional>
 
+class QAbstractItemView;
+class QMouseEvent;
 class QPixmap;
 class QTreeView;
 class QTreeWidget;
@@ -24,6 +29,27 @@ T* NamedControl(QWidget* parent, const char* name, QRect place)
     c->setGeometry(place);
     return c;
 }
+
+// Runs one of the window's handlers, guarded, on each emission of a control's signal.
+template <typename C, typename Signal, typename W>
+void RunOn(C* control, Signal signal, W* window, void (W::*handler)())
+{
+    QObject::connect(control, signal, window, [window, handler] { guarded([&] { (window->*handler)(); }); });
+}
+
+// A push button of the window that never turns default on its own; a click runs the handler.
+template <typename W>
+QPushButton* HandlerButton(W* window, const char* name, QRect place, void (W::*handler)())
+{
+    auto* b = NamedControl<QPushButton>(window, name, place);
+    b->setAutoDefault(false);
+    RunOn(b, &QPushButton::clicked, window, handler);
+    return b;
+}
+
+// What each activation does to a window's Ok and Cancel: the captions of the language, the
+// buttons' height, Ok 20 from the left and Cancel level with it, 20 from the right edge.
+void PlaceOkCancel(QWidget* window, QPushButton* ok, QPushButton* cancel);
 
 // The window's bevel button: a picture, no caption, never takes the keyboard focus.
 class BevelButton : public QToolButton {
@@ -79,6 +105,25 @@ void SetUpListView(QTreeView* list, int rowHeight);
 // The same for a list box, with its columns and heading (column titles separated by tabs,
 // empty for none).
 void SetUpListBox(QTreeWidget* list, int columns, const QString& heading, int rowHeight);
+
+// Hands the presses on a list to a handler before the list sees them: the press and the cell
+// under it (invalid when none). A press the handler returns true for is kept from the list,
+// and so is its release; with keepDrags every move made with a button held is kept from the
+// list as well, so that no drag selects.
+class ListPresses : public QObject {
+public:
+    using Handler = std::function<bool(const QMouseEvent&, const QModelIndex&)>;
+    ListPresses(QAbstractItemView* list, Handler handler, bool keepDrags = false);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    QAbstractItemView* m_list;
+    Handler m_handler;
+    bool m_keepDrags;
+    bool m_keepRelease = false;
+};
 
 // Sorts rows on a column, ascending and stable, in the system's text order (as the records
 // list sorts its subjects).

@@ -61,39 +61,6 @@ public:
     }
 };
 
-// Mouse events that the list would turn into a selection of its own.
-class NotebookListMouse : public QObject {
-public:
-    explicit NotebookListMouse(QTreeWidget* list) : QObject(list), m_list(list) { list->viewport()->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: {
-            const auto* m = static_cast<QMouseEvent*>(e);
-            // A contextual click neither selects nor opens a row.
-            if (m->button() != Qt::LeftButton)
-                return true;
-            const QPoint at = m->position().toPoint();
-            const QModelIndex cell = m_list->indexAt(at);
-            guarded([&] { mw().LBNotebook_CellClick(cell.isValid() ? cell.row() : -1, cell.column(), at.x(), at.y()); });
-            return true;
-        }
-        case QEvent::MouseButtonRelease:
-            return true;
-        case QEvent::MouseMove:
-            return static_cast<QMouseEvent*>(e)->buttons() != Qt::NoButton;
-        default:
-            return false;
-        }
-    }
-
-private:
-    QTreeWidget* m_list;
-};
-
 } // namespace
 
 void MW::ConnectNotebookList()
@@ -103,7 +70,16 @@ void MW::ConnectNotebookList()
     LBNotebook->setItemDelegate(new NotebookListDelegate(height, LBNotebook));
     LBNotebook->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     LBNotebook->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    new NotebookListMouse(LBNotebook);
+    // The list makes no selection of its own: a left press goes to the window's handler, and a
+    // contextual click neither selects nor opens a row.
+    const auto press = [](const QMouseEvent& m, const QModelIndex& cell) {
+        if (m.button() == Qt::LeftButton) {
+            const QPoint at = m.position().toPoint();
+            guarded([&] { mw().LBNotebook_CellClick(cell.isValid() ? cell.row() : -1, cell.column(), at.x(), at.y()); });
+        }
+        return true;
+    };
+    new ListPresses(LBNotebook, press, true);
     ConnectNotebookMenu();
     // Open Recent follows the rows: added, removed, sorted, renamed or all replaced.
     const QAbstractItemModel* rows = LBNotebook->model();

@@ -29,41 +29,15 @@ constexpr int kTagRole = Qt::UserRole;
 
 // Left clicks on a list's cells go to the window's handler first; a click it reports as
 // handled gets no handling of the list's own (no selection, no tick).
-class CellClicks : public QObject {
-public:
-    CellClicks(QTreeWidget* list, std::function<bool(qint32, qint32)> handler)
-        : QObject(list), m_list(list), m_handler(std::move(handler))
-    {
-        list->viewport()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick: {
-            const auto* m = static_cast<QMouseEvent*>(e);
-            const QModelIndex cell = m_list->indexAt(m->position().toPoint());
-            if (m->button() != Qt::LeftButton || !cell.isValid())
-                return false;
-            bool handled = false;
-            guarded([&] { handled = m_handler(cell.row(), cell.column()); });
-            m_swallowRelease = handled;
-            return handled;
-        }
-        case QEvent::MouseButtonRelease:
-            return std::exchange(m_swallowRelease, false);
-        default:
-            return false;
-        }
-    }
-
-private:
-    QTreeWidget* m_list;
-    std::function<bool(qint32, qint32)> m_handler;
-    bool m_swallowRelease = false;
-};
+void CellClicks(QTreeWidget* list, std::function<bool(qint32, qint32)> handler)
+{
+    new ListPresses(list, [handler = std::move(handler)](const QMouseEvent& m, const QModelIndex& cell) {
+        bool handled = false;
+        if (m.button() == Qt::LeftButton && cell.isValid())
+            guarded([&] { handled = handler(cell.row(), cell.column()); });
+        return handled;
+    });
+}
 
 bool IsTicked(const QTreeWidgetItem* row)
 {
@@ -78,14 +52,6 @@ QTreeWidgetItem* TickRow(QTreeWidget* list, const QString& text0, const QString&
     row->setCheckState(0, Qt::Unchecked);
     row->setData(1, kTagRole, tag);
     return row;
-}
-
-QPushButton* Button(QDialog* window, const char* name, QRect place, std::function<void()> action)
-{
-    auto* b = NamedControl<QPushButton>(window, name, place);
-    b->setAutoDefault(false);
-    QObject::connect(b, &QPushButton::clicked, window, [action = std::move(action)] { guarded(action); });
-    return b;
 }
 
 // The row of the collections list that stands for collection 0, -1 when none.
@@ -115,23 +81,22 @@ WinRecents::WinRecents()
     setVisible(false);
 
     PMCollectionChoice = NamedControl<QComboBox>(this, "PMCollectionChoice", {20, 9, 260, 20});
-    connect(PMCollectionChoice, &QComboBox::activated, this,
-            [this] { guarded([this] { PMCollectionChoice_Change(); }); });
+    RunOn(PMCollectionChoice, &QComboBox::activated, this, &WinRecents::PMCollectionChoice_Change);
     LBNoteBookOrg = NamedControl<QTreeWidget>(this, "LBNoteBookOrg", {20, 37, 260, 176});
     SetUpListBox(LBNoteBookOrg, 2, QStringLiteral("D\t") + TamsaNotes::StrFilePath, 20);
     SetDesignFont(LBNoteBookOrg, QStringLiteral("System"), 10);
     LBNoteBookOrg->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     LBNoteBookOrg->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    new CellClicks(LBNoteBookOrg, [this](qint32 row, qint32 column) { return LBNoteBookOrg_CellClick(row, column); });
+    CellClicks(LBNoteBookOrg, [this](qint32 row, qint32 column) { return LBNoteBookOrg_CellClick(row, column); });
     STFileSurname = NamedControl<Label>(this, "STFileSurname", {20, 225, 260, 20});
     SetDesignFont(STFileSurname, QStringLiteral("System"), 10);
     STFileSurname->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    PBOk = Button(this, "PBOk", {20, 260, 80, 20}, [this] { PBOk_Action(); });
+    PBOk = HandlerButton(this, "PBOk", {20, 260, 80, 20}, &WinRecents::PBOk_Action);
     PBOk->setText(QStringLiteral("Ok"));
     PBOk->setDefault(true);
-    PBNoDefaultRecent = Button(this, "PBNoDefaultRecent", {112, 260, 214, 20}, [this] { PBNoDefaultRecent_Action(); });
+    PBNoDefaultRecent = HandlerButton(this, "PBNoDefaultRecent", {112, 260, 214, 20}, &WinRecents::PBNoDefaultRecent_Action);
     PBNoDefaultRecent->setText(QStringLiteral("Pas de bloc-note au démarrage"));
-    PBCancel = Button(this, "PBCancel", {337, 260, 80, 20}, [this] { PBCancel_Action(); });
+    PBCancel = HandlerButton(this, "PBCancel", {337, 260, 80, 20}, &WinRecents::PBCancel_Action);
     PBCancel->setText(QStringLiteral("Annuler"));
     setTabOrder(PBOk, PBCancel);
     setTabOrder(PBCancel, LBNoteBookOrg);
@@ -291,7 +256,7 @@ WFindNoteBooks::WFindNoteBooks()
     setFixedSize(355, 430);
     setVisible(false);
 
-    PBSelect = Button(this, "PBSelect", {65, 14, 224, 20}, [this] { PBSelect_Action(); });
+    PBSelect = HandlerButton(this, "PBSelect", {65, 14, 224, 20}, &WFindNoteBooks::PBSelect_Action);
     PBSelect->setText(QStringLiteral("Sélectionnez un répertoire"));
     LabelCurrentFolder = NamedControl<Label>(this, "LabelCurrentFolder", {20, 40, 315, 20});
     LabelCurrentFolder->setAlignment(Qt::AlignCenter);
@@ -302,13 +267,13 @@ WFindNoteBooks::WFindNoteBooks()
     LBBef->setColumnWidth(1, 295);
     LBBef->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     LBBef->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    new CellClicks(LBBef, [this](qint32 row, qint32 column) { return LBBef_CellClick(row, column); });
+    CellClicks(LBBef, [this](qint32 row, qint32 column) { return LBBef_CellClick(row, column); });
     LabelNbrChoosen = NamedControl<Label>(this, "LabelNbrChoosen", {20, 358, 315, 20});
     LabelNbrChoosen->setAlignment(Qt::AlignCenter);
-    PBOk = Button(this, "PBOk", {20, 390, 120, 20}, [this] { PBOk_Action(); });
+    PBOk = HandlerButton(this, "PBOk", {20, 390, 120, 20}, &WFindNoteBooks::PBOk_Action);
     PBOk->setText(TamsaBasic::StrOk);
     PBOk->setDefault(true);
-    PBCancel = Button(this, "PBCancel", {215, 390, 120, 20}, [this] { PBCancel_Action(); });
+    PBCancel = HandlerButton(this, "PBCancel", {215, 390, 120, 20}, &WFindNoteBooks::PBCancel_Action);
     PBCancel->setText(TamsaBasic::StrCancel);
     setTabOrder(PBOk, PBCancel);
     setTabOrder(PBCancel, PBSelect);
@@ -339,12 +304,8 @@ void WFindNoteBooks::reject()
 
 void WFindNoteBooks::Event_Activate()
 {
-    for (QPushButton* b : {PBOk, PBCancel, PBSelect})
-        b->setFixedHeight(TamsaBasic::PBHeight);
-    PBOk->setText(TamsaBasic::StrOk);
-    PBCancel->setText(TamsaBasic::StrCancel);
-    PBCancel->move(width() - 20 - PBCancel->width(), PBOk->y());
-    PBOk->move(20, PBOk->y());
+    PBSelect->setFixedHeight(TamsaBasic::PBHeight);
+    PlaceOkCancel(this, PBOk, PBCancel);
     setWindowTitle(TamsaNotes::StrSelectNotebooks);
     LabelCurrentFolder->setText(TamsaNotes::StrCurentFolder + QStringLiteral("  ?"));
     LabelNbrChoosen->setText(TamsaNotes::NotebookCountText(0));

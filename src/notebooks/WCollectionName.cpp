@@ -1,11 +1,10 @@
 #include "notebooks/WCollectionName.h"
 
 #include "app/Guard.h"
-#include "app/TamsaBasic.h"
+#include "app/OneWindow.h"
 #include "mainwindow/Controls.h"
 #include "notebooks/TCollection.h"
 #include "platform/Modal.h"
-#include "texts/TamsaBasicTexts.h"
 #include "texts/TamsaNotesTexts.h"
 
 #include <QEvent>
@@ -20,15 +19,9 @@ WCollectionName::WCollectionName()
     setModal(true);
     setFixedSize(342, 117);
 
-    const auto button = [&](const char* name, int left, void (WCollectionName::*action)()) {
-        auto* b = NamedControl<QPushButton>(this, name, {left, 77, 120, 20});
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, action] { guarded([&] { (this->*action)(); }); });
-        return b;
-    };
-    PBOk = button("PBOk", 20, &WCollectionName::PBOk_Action);
+    PBOk = HandlerButton(this, "PBOk", {20, 77, 120, 20}, &WCollectionName::PBOk_Action);
     PBOk->setDefault(true);
-    PBCancel = button("PBCancel", 202, &WCollectionName::PBCancel_Action);
+    PBCancel = HandlerButton(this, "PBCancel", {202, 77, 120, 20}, &WCollectionName::PBCancel_Action);
     TECollection_Name = NamedControl<QLineEdit>(this, "TECollection_Name", {71, 14, 200, 22});
     TECollection_Name->setPlaceholderText(QStringLiteral("Nom de la collection"));
     LabelMessage = NamedControl<Label>(this, "LabelMessage", {15, 46, 307, 20});
@@ -56,14 +49,7 @@ void WCollectionName::reject()
 
 void WCollectionName::Event_Activate()
 {
-    for (QPushButton* b : {PBOk, PBCancel}) {
-        b->resize(b->width(), TamsaBasic::PBHeight);
-        b->move(b->x(), PBOk->y());
-    }
-    PBOk->setText(TamsaBasic::StrOk);
-    PBCancel->setText(TamsaBasic::StrCancel);
-    PBOk->move(20, PBOk->y());
-    PBCancel->move(width() - 20 - PBCancel->width(), PBOk->y());
+    PlaceOkCancel(this, PBOk, PBCancel);
     setWindowTitle(TamsaNotes::StrAskForCollectionName);
     TECollection_Name->setText(Collection_Name);
     TECollection_Name->selectAll();
@@ -105,8 +91,11 @@ bool WCollectionName::Collection_NameIsUnique() const
     return true;
 }
 
+namespace {
+OneWindow<WCollectionName> g_window;
+} // namespace
+
 WCollectionName& wCollectionName()
 {
-    static WCollectionName* w = new WCollectionName;
-    return *w;
+    return g_window.Get();
 }

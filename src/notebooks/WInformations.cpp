@@ -25,15 +25,10 @@ WInformations::WInformations()
     setFixedSize(314, 141);
     setVisible(false);
 
-    const auto button = [this](const char* name, QRect place, void (WInformations::*action)()) {
-        auto* b = NamedControl<QPushButton>(this, name, place);
-        b->setAutoDefault(false);
-        b->setVisible(false);
-        connect(b, &QPushButton::clicked, this, [this, action] { guarded([&] { (this->*action)(); }); });
-        return b;
-    };
-    PBOk = button("PBOk", {20, 123, 120, 20}, &WInformations::PBOk_Action);
-    PBCancel = button("PBCancel", {174, 123, 120, 20}, &WInformations::PBCancel_Action);
+    PBOk = HandlerButton(this, "PBOk", {20, 123, 120, 20}, &WInformations::PBOk_Action);
+    PBCancel = HandlerButton(this, "PBCancel", {174, 123, 120, 20}, &WInformations::PBCancel_Action);
+    PBOk->setVisible(false);
+    PBCancel->setVisible(false);
     PBOk->setText(TamsaBasic::StrOk);
     PBCancel->setText(TamsaBasic::StrCancel);
 
@@ -51,7 +46,7 @@ WInformations::WInformations()
     const auto bevel = [this](const char* name, QRect place, const QPixmap* picture, void (WInformations::*action)()) {
         auto* b = NamedControl<BevelButton>(this, name, place);
         b->SetIcon(picture);
-        connect(b, &BevelButton::clicked, this, [this, action] { guarded([&] { (this->*action)(); }); });
+        RunOn(b, &BevelButton::clicked, this, action);
         return b;
     };
     BBCreate = bevel("BBCreate", {241, 50, 32, 32}, Res::FileNew32x32(), &WInformations::BBCreate_Action);
@@ -87,12 +82,7 @@ void WInformations::closeEvent(QCloseEvent* e)
 
 void WInformations::Event_Activate()
 {
-    PBOk->setFixedHeight(TamsaBasic::PBHeight);
-    PBCancel->setFixedHeight(TamsaBasic::PBHeight);
-    PBOk->setText(TamsaBasic::StrOk);
-    PBCancel->setText(TamsaBasic::StrCancel);
-    PBCancel->move(width() - 20 - PBCancel->width(), PBOk->y());
-    PBOk->move(20, PBOk->y());
+    PlaceOkCancel(this, PBOk, PBCancel);
     setWindowTitle(TamsaNotes::StrInformations);
     Label1->setText(TamsaNotes::StrInfos1);
     Label2->setText(TamsaNotes::StrInfos2);

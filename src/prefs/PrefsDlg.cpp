@@ -48,7 +48,7 @@ T* clickable(PrefsDlg* d, const char* name, QRect place, int size, const QString
     T* c = control<T>(d, name, place, size);
     c->setText(caption);
     if (handler)
-        QObject::connect(c, &T::clicked, d, [d, handler] { guarded([d, handler] { (d->*handler)(); }); });
+        RunOn(c, &T::clicked, d, handler);
     return c;
 }
 
@@ -95,7 +95,7 @@ PrefsDlg::PrefsDlg()
                                       &PrefsDlg::PBCancel_Action);
     PBCancel->setAutoDefault(false);
     PPLangage = control<QComboBox>(this, "PPLangage", {245, 68, 80, 20}, 11);
-    connect(PPLangage, &QComboBox::currentIndexChanged, this, [this] { guarded([this] { PPLangage_Change(); }); });
+    RunOn(PPLangage, &QComboBox::currentIndexChanged, this, &PrefsDlg::PPLangage_Change);
     STLangage = label(this, "STLangage", {235, 44, 129, 20}, QStringLiteral("Choix du langage"));
     STOrientation = label(this, "STOrientation", {35, 44, 132, 20}, QStringLiteral("Orientation du papier"));
     CBPortrait = clickable<QCheckBox>(this, "CBPortrait", {51, 68, 100, 20}, 11, QStringLiteral("Portrait"),

@@ -1,6 +1,7 @@
 #include "search/FindDlg.h"
 
 #include "app/Guard.h"
+#include "app/OneWindow.h"
 #include "app/TamsaBasic.h"
 #include "mainwindow/Controls.h"
 #include "texts/TamsaBasicTexts.h"
@@ -38,20 +39,14 @@ FindDlg::FindDlg()
     const auto radio = [&](const char* name, QRect place, void (FindDlg::*action)()) {
         auto* r = NamedControl<QRadioButton>(this, name, place);
         tenPoint(r);
-        connect(r, &QRadioButton::toggled, this, [this, action] { guarded([&] { (this->*action)(); }); });
+        RunOn(r, &QRadioButton::toggled, this, action);
         return r;
     };
     RBInAll = radio("RBInAll", {20, 200, 123, 20}, &FindDlg::RBInAll_Action);
     RBInNone = radio("RBInNone", {155, 200, 125, 20}, &FindDlg::RBInNone_Action);
-    const auto button = [&](const char* name, int left, void (FindDlg::*action)()) {
-        auto* b = NamedControl<QPushButton>(this, name, {left, 230, 80, 20});
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, action] { guarded([&] { (this->*action)(); }); });
-        return b;
-    };
-    PBOk = button("PBOk", 20, &FindDlg::PBOk_Action);
+    PBOk = HandlerButton(this, "PBOk", {20, 230, 80, 20}, &FindDlg::PBOk_Action);
     PBOk->setDefault(true);
-    PBCancel = button("PBCancel", 200, &FindDlg::PBCancel_Action);
+    PBCancel = HandlerButton(this, "PBCancel", {200, 230, 80, 20}, &FindDlg::PBCancel_Action);
 
     QWidget::setTabOrder(PBOk, PBCancel);
     QWidget::setTabOrder(PBCancel, EFStringToFind);
@@ -157,8 +152,11 @@ qint32 FindDlg::CentredLeft(qint32 left, qint32 width, qint32 dialogWidth)
     return static_cast<qint32>(static_cast<double>(difference) / 2.0 + static_cast<double>(left));
 }
 
+namespace {
+OneWindow<FindDlg> g_window;
+} // namespace
+
 FindDlg& findDlg()
 {
-    static FindDlg* dlg = new FindDlg;
-    return *dlg;
+    return g_window.Get();
 }

@@ -9,6 +9,8 @@
 
 namespace SparkleModule {
 
+std::unique_ptr<TSUUpdater> Sparkle;
+
 namespace {
 // The updater's exception ends the routine with its message.
 template <typename F>
@@ -36,15 +38,19 @@ void InitSparkle()
             gSparkleOn = false;
             return;
         }
-        auto* updater = new TSUUpdater;
-        delete Sparkle;
-        Sparkle = updater;
+        Sparkle = std::make_unique<TSUUpdater>();
         gSparkleOn = true;
         Sparkle->CheckVersion();
         if (CheckAtStart)
             Sparkle->checkForUpdates();
         SetMenuVisible(QStringLiteral("MenuCheckUpdate"), gSparkleOn);
     });
+}
+
+void ReleaseSparkle()
+{
+    Sparkle.reset();
+    gSparkleOn = false;
 }
 
 void VerifieMiseAJour()

@@ -4,6 +4,7 @@
 #include "texts/UpdateTexts.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 
 class TSUUpdater;
@@ -18,8 +19,8 @@ namespace SparkleModule {
 inline bool CheckAtStart = false;
 // True exactly while the updater exists.
 inline bool gSparkleOn = false;
-// The one updater, made by InitSparkle and kept for the whole run.
-inline TSUUpdater* Sparkle = nullptr;
+// The one updater, made by InitSparkle and kept until ReleaseSparkle.
+extern std::unique_ptr<TSUUpdater> Sparkle;
 inline bool AfficheSiUpToDate = false;
 // The download window's file name, its extension and the address it fetches.
 inline QString SetupName;
@@ -29,6 +30,9 @@ inline std::optional<FolderItem> LoadedFile;
 
 // Loads the update back end at start, makes the updater and checks when chosen.
 void InitSparkle();
+// Frees the updater; the application object calls it before it goes, since the updater
+// cannot outlive it.
+void ReleaseSparkle();
 // The update check asked for by the user.
 void VerifieMiseAJour();
 void CheckUpdate(bool interactive);

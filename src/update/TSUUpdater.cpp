@@ -1,5 +1,6 @@
 #include "update/TSUUpdater.h"
 
+#include "app/OneWindow.h"
 #include "update/VersionCheck.h"
 
 #include <QDebug>
@@ -70,8 +71,11 @@ void WEventLog::CheckVersion()
                                          QString::fromUtf16(kCurrentVersion));
 }
 
+namespace {
+OneWindow<WEventLog> g_window;
+} // namespace
+
 WEventLog& wEventLog()
 {
-    static WEventLog* w = new WEventLog;
-    return *w;
+    return g_window.Get();
 }

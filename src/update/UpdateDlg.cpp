@@ -1,6 +1,7 @@
 #include "update/UpdateDlg.h"
 
 #include "app/Guard.h"
+#include "app/OneWindow.h"
 #include "app/TamsaBasic.h"
 #include "platform/Bundle.h"
 #include "platform/Modal.h"
@@ -239,8 +240,11 @@ void UpdateDlg::HTMLViewer1_Error(qint32, const QString& message)
 
 void UpdateDlg::HTMLViewer1_DocumentComplete(const QString&) {}
 
+namespace {
+OneWindow<UpdateDlg> g_window;
+} // namespace
+
 UpdateDlg& updateDlg()
 {
-    static UpdateDlg* w = new UpdateDlg;
-    return *w;
+    return g_window.Get();
 }

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Guard.h"
+#include "app/OneWindow.h"
 #include "app/TamsaBasic.h"
 #include "app/Utilites_100.h"
 #include "platform/Modal.h"
@@ -206,8 +207,11 @@ void WLoadUpdate::PBUpdate_Action()
     hide();
 }
 
+namespace {
+OneWindow<WLoadUpdate> g_window;
+} // namespace
+
 WLoadUpdate& wLoadUpdate()
 {
-    static WLoadUpdate* w = new WLoadUpdate;
-    return *w;
+    return g_window.Get();
 }

@@ -1,3 +1,4 @@
+#include "app/AboutDlg.h"
 #include "app/App.h"
 #include "app/Colors.h"
 #include "app/MainMenuBar.h"
@@ -6,16 +7,25 @@
 #include "app/Shell.h"
 #include "app/TamsaBasic.h"
 #include "links/Drawer.h"
+#include "links/DrawerWindow.h"
+#include "links/WCommonPaths.h"
 #include "editor/TEditField.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
 #include "notebooks/TCollection.h"
+#include "notebooks/WInformations.h"
+#include "prefs/PrefsDlg.h"
+#include "search/FindDlg.h"
 #include "support/ScriptedModal.h"
+#include "update/SparkleModule.h"
+#include "update/TSUUpdater.h"
 
 #include <QAction>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 // The bare objects of _Startup: the test main leaves the open event to the test.
@@ -137,4 +147,44 @@ TEST(App, FileQuitEndsTheEventLoopWithZero)
     QTimer::singleShot(0, [] { app().MenuBar()->Item("FileQuit")->trigger(); });
     EXPECT_EQ(App::exec(), 0);
     EXPECT_TRUE(app().QuitDone);
+}
+
+namespace {
+// Ends the program as main does, after the windows made on first use and the updater exist;
+// prints which of them went while the application object was still whole.
+[[noreturn]] void EndTheProgram()
+{
+    // The child process runs no listener of the test main: the open event runs here.
+    testModal().OnShowModal(QStringLiteral("WInformations"), [](QWidget*) {});
+    app().Event_Open();
+    const std::pair<const char*, QObject*> made[] = {
+        {"About", &aboutDlg()},       {"Find", &findDlg()},          {"Preferences", &prefsDlg()},
+        {"Common paths", &wCommonPaths()}, {"Drawer", &drawer()},     {"First run", &wInformations()},
+        {"Event log", &wEventLog()},  {"Updater", SparkleModule::Sparkle.get()},
+    };
+    QStringList before;
+    for (const auto& [name, object] : made) {
+        if (!object) {
+            std::fprintf(stderr, "not made: %s\n", name);
+            std::exit(2);
+        }
+        QObject::connect(object, &QObject::destroyed, [&before, name = QString::fromLatin1(name)] {
+            if (qobject_cast<App*>(QCoreApplication::instance()))
+                before << name;
+        });
+    }
+    delete &app();
+    before.sort();
+    std::fprintf(stderr, "gone before: %s\n", qPrintable(before.join(u',')));
+    std::exit(0);
+}
+} // namespace
+
+// The windows made on first use and the updater go while the application object is still
+// whole (in a child process, which the test ends).
+TEST(AppDeathTest, WhatWasMadeOnFirstUseGoesBeforeTheApplicationObject)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(EndTheProgram(), testing::ExitedWithCode(0),
+                "gone before: About,Common paths,Drawer,Event log,Find,First run,Preferences,Updater\n");
 }

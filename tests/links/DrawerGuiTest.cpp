@@ -13,10 +13,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
+#include <QWindow>
 
 using namespace testsupport;
 
@@ -220,9 +223,6 @@ TEST_F(Drawers, NamesAndIcons)
     Rebuild({Folder(), script, app, bare});
     EXPECT_EQ(Tags(), QStringList({"Music", "runme", "Alpha", "Bare"}));
     EXPECT_EQ(Paths(), QStringList({Folder(), script, app, bare}));
-    const QImage stop = Res::IconStop48x48()->toImage();
-    EXPECT_EQ(drawer().nImageIcon[2]->Backdrop.toImage(), stop);
-    EXPECT_EQ(drawer().nImageIcon[3]->Backdrop.toImage(), stop);
 
     drawer().CreateIcon(0);
     QList<int> ids;
@@ -231,6 +231,71 @@ TEST_F(Drawers, NamesAndIcons)
     EXPECT_EQ(ids, QList<int>({0, 1, 2, 3, 4}));
     EXPECT_EQ(TamsaNotes::filesOnDrawers, QStringList({"", Folder(), script, app, bare}));
     EXPECT_EQ(TamsaNotes::NbrAppOnDrawer, 5);
+}
+
+// An entry whose icon cannot be resolved (its Icon= names nothing that exists, or it has none)
+// shows the theme's generic application icon, our own where the theme has none, never the stop
+// sign; its name shows on hover as any entry's does, also while the main window is the active one.
+TEST_F(Drawers, AnEntryWithoutAnIconShowsTheGenericApplicationAndItsName)
+{
+    // Two icon themes: one whose generic application icon is all red, one without it.
+    const QString themes = dir.filePath("icons");
+    const auto theme = [&](const QString& name, const QString& folder) {
+        ASSERT_TRUE(QDir(themes).mkpath(name + "/" + folder));
+        QFile index(themes + "/" + name + "/index.theme");
+        ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+        index.write(QString("[Icon Theme]\nName=%1\nDirectories=%2\n\n[%2]\nSize=48\nType=Fixed\n").arg(name, folder).toUtf8());
+    };
+    theme("WithGeneric", "48x48/mimetypes");
+    theme("WithoutGeneric", "48x48/apps");
+    QImage red(48, 48, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(themes + "/WithGeneric/48x48/mimetypes/application-x-executable.png"));
+    struct ThemeBack {
+        QStringList paths = QIcon::themeSearchPaths();
+        QString name = QIcon::themeName();
+        ~ThemeBack()
+        {
+            QIcon::setThemeSearchPaths(paths);
+            QIcon::setThemeName(name);
+        }
+    } back;
+    QIcon::setThemeSearchPaths({themes});
+
+    const QString ghost = Entry("Ghost", "Icon=ghost-nowhere\n");
+    const QString lost = Entry("Lost", "Icon=/nowhere/lost.png\n");
+    const QString bare = Entry("Bare");
+    const QImage stop = Res::IconStop48x48()->toImage();
+    struct Case {
+        const char* theme;
+        bool red;
+    };
+    for (const Case& c : {Case{"WithGeneric", true}, Case{"WithoutGeneric", false}}) {
+        SCOPED_TRACE(c.theme);
+        QIcon::setThemeName(c.theme);
+        Rebuild({});
+        for (const QString& entry : {ghost, lost, bare})
+            Add(entry);
+        ASSERT_EQ(Tags(), QStringList({"Ghost", "Lost", "Bare"}));
+        const QImage first = drawer().nImageIcon[0]->Backdrop.toImage();
+        EXPECT_EQ(first.size(), QSize(48, 48));
+        EXPECT_NE(first, stop);
+        EXPECT_EQ(first.pixelColor(24, 24) == QColor(Qt::red), c.red);
+        for (TCanvas* cell : drawer().nImageIcon)
+            EXPECT_EQ(cell->Backdrop.toImage(), first) << cell->toolTip().toStdString();
+    }
+
+    // Hovered in the drawer shown beside the active main window, the entry shows its name.
+    QTest::mouseClick(mw().DTProg, Qt::LeftButton);
+    ASSERT_TRUE(drawer().isVisible());
+    QCoreApplication::processEvents(); // the drawer's showing, activation included
+    mw().windowHandle()->requestActivate(); // as a click on it would, also from the drawer
+    ASSERT_TRUE(QTest::qWaitFor([] { return mw().isActiveWindow(); }));
+    TCanvas* cell = drawer().nImageIcon[0];
+    ASSERT_TRUE(cell->isVisible());
+    QTest::mouseMove(cell, cell->rect().center());
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
+    EXPECT_EQ(QToolTip::text(), "Ghost");
 }
 
 TEST_F(Drawers, MenuOffersOnlyTheMovesThatExist)
@@ -262,6 +327,26 @@ TEST_F(Drawers, MenuOffersOnlyTheMovesThatExist)
                                              "↓ Move application Down"}));
         menu->close();
     }
+}
+
+// A cell deleted while its menu is open (the cells rebuilt meanwhile): the menu's commands
+// do nothing.
+TEST_F(Drawers, TheMenuOfADeletedCellDoesNothing)
+{
+    const QString a = Entry("A"), b = Entry("B");
+    Rebuild({a, b});
+    QMenu* menu = MenuOf(1);
+    ASSERT_TRUE(menu);
+    Rebuild({a, b});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QFile::remove(prefsFile());
+    for (const char* tag : {"up", "delete"})
+        ItemTagged(menu, tag)->trigger();
+    menu->close();
+    EXPECT_EQ(Paths(), QStringList({a, b}));
+    EXPECT_EQ(Tags(), QStringList({"A", "B"}));
+    EXPECT_EQ(TamsaNotes::filesOnDrawers, QStringList({a, b}));
+    EXPECT_FALSE(QFileInfo::exists(prefsFile()));
 }
 
 TEST_F(Drawers, CommandsChangeTheListAndWriteIt)

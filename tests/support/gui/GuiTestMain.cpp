@@ -89,5 +89,7 @@ int main(int argc, char** argv)
     testing::UnitTest::GetInstance()->listeners().Append(new OpenedProgram);
     testing::UnitTest::GetInstance()->listeners().Append(new UnusedAnswers);
     const int code = RUN_ALL_TESTS();
+    // As the program ends: what the application object releases goes before it.
+    delete &app();
     return code != 0 ? code : (g_unanswered ? 1 : 0);
 }
