@@ -95,6 +95,9 @@ TEST_F(EmptyCollection, NeitherKeysNorTheWindowManagerEndIt)
         }
         w.close();
         EXPECT_TRUE(w.isVisible());
+        w.showMinimized();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_FALSE(w.isMinimized());
     });
 }
 
