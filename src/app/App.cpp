@@ -62,6 +62,7 @@ App::App(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationVersion(QStringLiteral(ZEPH_VERSION_STRING));
     FontWarmUp::FillDatabase();
     setStyle(new DeferredExtensionIconStyle); // the menu bar loads no image plugin
+    GrowDialogCaptions(*this);
 }
 
 App::~App()

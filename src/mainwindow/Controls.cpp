@@ -6,10 +6,13 @@
 #include "texts/TamsaBasicTexts.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
 #include <QHeaderView>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTreeWidget>
 
@@ -192,6 +195,67 @@ void SetFirstVisibleRow(QTreeWidget* list, int row)
 {
     list->doItemsLayout();
     list->verticalScrollBar()->setValue(row);
+}
+
+namespace {
+
+// A control of a dialog that a caption longer than its width widens to the caption's width,
+// as far as its parent's edges; a control placed by a layout keeps its place.
+void GrowToCaption(QWidget* control)
+{
+    const QWidget* parent = control->parentWidget();
+    if (!parent || parent->layout())
+        return;
+    Qt::Alignment grows = Qt::AlignLeft;
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        if (label->wordWrap() || label->text().isEmpty())
+            return;
+        grows = label->alignment() & (Qt::AlignRight | Qt::AlignHCenter);
+    } else if (!qobject_cast<const QCheckBox*>(control) && !qobject_cast<const QRadioButton*>(control)) {
+        return;
+    }
+    const QRect place = control->geometry();
+    const int more = control->sizeHint().width() - place.width();
+    if (more <= 0)
+        return;
+    QRect grown = place;
+    if (grows & Qt::AlignRight)
+        grown.setLeft(place.left() - more);
+    else if (grows & Qt::AlignHCenter)
+        grown.adjust(-more / 2, 0, more - more / 2, 0);
+    else
+        grown.setRight(place.right() + more);
+    const QRect inside(0, place.y(), parent->width(), place.height());
+    control->setGeometry(grown.intersected(inside).united(place));
+}
+
+class CaptionGrowth : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        // A widget shows (a dialog with all its controls), or the size hint of a child changed.
+        const bool shows = e->type() == QEvent::ShowToParent;
+        if (!shows && e->type() != QEvent::LayoutRequest)
+            return false;
+        auto* w = watched->isWidgetType() ? static_cast<QWidget*>(watched) : nullptr;
+        if (!w || !qobject_cast<QDialog*>(w->window()))
+            return false;
+        if (shows)
+            GrowToCaption(w);
+        for (QWidget* c : w->findChildren<QWidget*>(shows ? Qt::FindChildrenRecursively : Qt::FindDirectChildrenOnly))
+            GrowToCaption(c);
+        return false;
+    }
+};
+
+} // namespace
+
+void GrowDialogCaptions(QCoreApplication& application)
+{
+    application.installEventFilter(new CaptionGrowth(&application));
 }
 
 void SetDesignFont(QWidget* w, const QString& family, int pixelSize, bool bold, bool italic)

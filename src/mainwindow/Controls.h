@@ -140,6 +140,13 @@ int RowHeight(const QTreeWidget* list);
 // rows allow; rows just added count.
 void SetFirstVisibleRow(QTreeWidget* list, int row);
 
+// Check boxes, radio buttons and one-line labels of the dialogs grow to show their whole
+// caption in the language and font in force, within their parent: rightwards, a right-aligned
+// label leftwards, a centred one both ways. They grow as a dialog shows and whenever a caption
+// of a shown dialog changes; installed once, on the application.
+class QCoreApplication;
+void GrowDialogCaptions(QCoreApplication& application);
+
 // The design's fonts: family "System" is the application font; size 0 keeps the default size.
 // Sizes are in pixels, as the design's points were on its 72 dpi screens.
 void SetDesignFont(QWidget* w, const QString& family, int pixelSize, bool bold = false, bool italic = false);

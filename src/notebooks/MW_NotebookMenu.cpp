@@ -20,9 +20,7 @@
 
 #include <QContextMenuEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMenu>
-#include <QScreen>
 #include <QTreeWidget>
 
 namespace {
@@ -116,22 +114,13 @@ TCollection collectionOfFirstRow(const QString& name)
     return c;
 }
 
-// The first-run window, its top edge under the menu bar.
-void showFirstRunWindow()
-{
-    WInformations& first = wInformations();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        first.move(first.x(), screen->availableGeometry().y());
-    modal().ShowModal(&first);
-}
-
 // A current collection without notebooks shows the first-run window; when no collection is
 // left afterwards, one is made of the notebook it gave, if any.
 void offerFirstNotebook()
 {
     using namespace TamsaNotes;
     if (CollectionsNumber == 0 || ACollection.isEmpty() || ACollection[0].NbrNoteBook == 0) {
-        showFirstRunWindow();
+        wInformations().ShowAtScreenTop();
         if (ACollection.isEmpty()) {
             ACollection = {collectionOfFirstRow(CollectIon_Name)};
             CollectionsNumber = 1;
@@ -167,7 +156,7 @@ void createCollection()
     CollectIon_Name = name;
     w.LBNotebook->clear();
     ModMenuRecents::RefreshCount();
-    showFirstRunWindow();
+    wInformations().ShowAtScreenTop();
     const TCollection made = collectionOfFirstRow(name);
     w.LabelCollectionName->setText(name);
     ACollection.append(ACollection.first());

@@ -197,12 +197,13 @@ void SetRecentsMenus()
     QTreeWidget* list = mw().LBNotebook;
     NbrOfLoadedNotebooks = list->topLevelItemCount();
     InitRecents(MenuRecentIndex);
-    if (!MenuRecents) {
-        modal().MsgBox(QStringLiteral("parent is nil!"), 0, QString());
-        return;
-    }
+    // An empty notebook list (a current collection without notebooks) has no recent item.
     if (NbrOfLoadedNotebooks <= 0)
         return;
+    if (!MenuRecents) {
+        qWarning("Open Recent: the File menu has no recent item to hold the entries");
+        return;
+    }
     auto* entries = new QMenu(bar);
     entries->setObjectName(QStringLiteral("MenuRecentEntries"));
     for (qint32 i = 1; i <= NbrOfLoadedNotebooks; ++i)

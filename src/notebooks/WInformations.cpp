@@ -57,6 +57,9 @@ bool WInformations::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
         guarded([this] { Event_Activate(); });
+    // Some window managers give it a minimise button all the same: it stays up.
+    if (e->type() == QEvent::WindowStateChange && isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     return QDialog::event(e);
 }
 
@@ -118,11 +121,8 @@ void WInformations::BBLoad_Action()
 
 void WInformations::ShowAtScreenTop()
 {
-    // Centred on the primary screen, its top at the available area's top.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + (area.width() - width()) / 2, area.y());
-    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        PlaceOnMainScreen(this, screen->availableGeometry().y());
     modal().ShowModal(this);
 }
 

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 std::unique_ptr<Modal>& current()
@@ -34,6 +35,30 @@ std::unique_ptr<Modal> setModal(std::unique_ptr<Modal> m)
     auto previous = std::move(current());
     current() = m ? std::move(m) : std::make_unique<QtModal>();
     return previous;
+}
+
+void Modal::ShowModal(QWidget* window)
+{
+    // Qt's own placement of a dialog counts the window frame at its first showing and not at
+    // the next ones, so the dialog would move; it is placed here instead, at every showing.
+    const QPointer<QWidget> w(window);
+    const bool placedByCaller = !w || w->testAttribute(Qt::WA_Moved);
+    if (!placedByCaller)
+        PlaceOnMainScreen(w);
+    ShowWindow(w);
+    // Not a place the caller chose: the next showing is placed again.
+    if (w && !placedByCaller)
+        w->setAttribute(Qt::WA_Moved, false);
+}
+
+void PlaceOnMainScreen(QWidget* window, std::optional<int> top)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!window || !screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    window->move(area.x() + (area.width() - window->width()) / 2,
+                 top.value_or(area.y() + (area.height() - window->height()) / 2));
 }
 
 int QtModal::MsgBox(const QString& text, int style, const QString& title)
@@ -102,7 +127,7 @@ Modal::DialogButton QtModal::ShowDialog(const Dialog& dialog)
     return DialogButton::Cancel;
 }
 
-void QtModal::ShowModal(QWidget* window)
+void QtModal::ShowWindow(QWidget* window)
 {
     if (!window)
         return;

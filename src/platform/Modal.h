@@ -39,8 +39,9 @@ public:
 
     virtual int MsgBox(const QString& text, int style = Plain, const QString& title = QString()) = 0;
     virtual DialogButton ShowDialog(const Dialog& dialog) = 0;
-    // Shows a window modally and returns when it hides.
-    virtual void ShowModal(QWidget* window) = 0;
+    // Shows a window modally and returns when it hides. A window its caller did not place
+    // shows centred on the main screen, at the same place at every showing.
+    void ShowModal(QWidget* window);
     // Absolute paths, or nothing when cancelled. filter: Qt name filter ("Notebooks (*.bef *.ref)").
     virtual std::optional<QString> GetOpenFile(const QString& title, const QString& filter,
                                                const QString& startFolder = QString()) = 0;
@@ -53,7 +54,17 @@ public:
     virtual bool PageSetupDialog(PageSetup& setup) = 0;
     virtual bool PrintDialog(PageSetup& setup) = 0;
     virtual void Beep() = 0;
+
+protected:
+    // Shows the window modally, as it stands, and returns when it hides.
+    virtual void ShowWindow(QWidget* window) = 0;
 };
+
+// Moves a window so that its frame's top-left corner is where a window of its size stands
+// centred on the main screen's available area; a top given replaces the centred top. Taken
+// from the window's own size, not its frame's, the corner is the same before the window
+// first shows and after.
+void PlaceOnMainScreen(QWidget* window, std::optional<int> top = std::nullopt);
 
 Modal& modal();
 // Installs another implementation (tests); returns the previous one.
@@ -64,7 +75,6 @@ class QtModal : public Modal {
 public:
     int MsgBox(const QString& text, int style, const QString& title) override;
     DialogButton ShowDialog(const Dialog& dialog) override;
-    void ShowModal(QWidget* window) override;
     std::optional<QString> GetOpenFile(const QString& title, const QString& filter, const QString& startFolder) override;
     std::optional<QString> GetSaveFile(const QString& title, const QString& suggestedPath, const QString& filter) override;
     std::optional<QString> SelectFolder(const QString& title, const QString& startFolder) override;
@@ -72,4 +82,7 @@ public:
     bool PageSetupDialog(PageSetup& setup) override;
     bool PrintDialog(PageSetup& setup) override;
     void Beep() override;
+
+protected:
+    void ShowWindow(QWidget* window) override;
 };

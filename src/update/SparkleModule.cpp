@@ -29,8 +29,9 @@ void InitSparkle()
     catchingUpdaterException([] {
         const auto folder = FolderItem::FromPath(Bundle::ExecutableFolder());
         if (!folder) {
+            // The program goes on without its updater; the update command then says so.
             gSparkleOn = false;
-            modal().MsgBox(QStringLiteral("Nil folder item"));
+            qWarning("Update: the executable's folder gives no file reference");
             return;
         }
         if (!SUUpdaterMBS::LoadFramework(folder->Child(QStringLiteral("Sparkle.framework")))) {

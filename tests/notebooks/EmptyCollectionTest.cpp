@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/DocumentHandOver.h"
+#include "app/MainMenuBar.h"
 #include "app/Startup.h"
 #include "app/Res.h"
 #include "app/TamsaBasic.h"
@@ -11,6 +12,7 @@
 #include "notebooks/NotebookWindows.h"
 #include "notebooks/TCollection.h"
 #include "mainwindow/Controls.h"
+#include "prefs/PrefsTestSupport.h"
 #include "texts/Langage.h"
 
 #include <QGuiApplication>
@@ -95,6 +97,9 @@ TEST_F(EmptyCollection, NeitherKeysNorTheWindowManagerEndIt)
         }
         w.close();
         EXPECT_TRUE(w.isVisible());
+        w.showMinimized();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_FALSE(w.isMinimized());
     });
 }
 
@@ -150,4 +155,27 @@ TEST(BeforeOpen, AStartHandedANotebookReadsItInsteadOfAskingForOne)
     EXPECT_EQ(TamsaNotes::CurrentCollection().filePath, QStringList{handed});
     testModal().VerifyAllAnswered();
     app().HandedDocumentsWaiting = nullptr;
+}
+
+TEST(BeforeOpen, AStartWhoseCollectionIsEmptyWhileAnotherHasNotebooksSaysNothingElse)
+{
+    // The current collection "Work" is empty; "Travel" holds two notebooks.
+    PrefsFile::State s = withNotebooks({}, -1);
+    TCollection travel{QStringLiteral("Travel")};
+    for (const char* name : {"Rome", "Oslo"}) {
+        travel.filePath << homePath(QString::fromLatin1(name) + ".bef");
+        writeNotebook(travel.filePath.last(), {"A subject"});
+    }
+    travel.NbrNoteBook = 2;
+    s.ACollection << travel;
+    s.CollectionsNumber = 2;
+    givePrefs(PrefsFile::Write(s));
+    testModal().OnShowModal("WInformations", [](QWidget*) {});
+    app().Event_Open();
+    // The first-run window and no message: an unexpected box fails the test.
+    testModal().VerifyAllAnswered();
+    EXPECT_EQ(testModal().Prompts().size(), 1);
+    EXPECT_EQ(mw().LBNotebook->topLevelItemCount(), 0);
+    const QAction* recent = app().MenuBar()->Item(QStringLiteral("MenuRecent"));
+    EXPECT_TRUE(!recent || !recent->isVisible());
 }

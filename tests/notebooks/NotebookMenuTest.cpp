@@ -18,8 +18,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -447,6 +449,37 @@ TEST_F(NotebookMenu, CreatingACollectionTakesTheFirstRunNotebookAndPutsTheFormer
     NameDialog({}, true);
     Choose("createcollection");
     EXPECT_EQ(Names(), (QStringList{"Empty", "Home", "Work"}));
+}
+
+TEST_F(NotebookMenu, TheFirstRunWindowShowsCentredAtTheScreenTopWithATitleOnlyFrame)
+{
+    struct Case {
+        const char* command;
+        bool named; // the collection name dialog comes first
+    };
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const Case& c : {Case{"createcollection", true}, Case{"deletecollection", false}, Case{"removenotebook", false}}) {
+        SCOPED_TRACE(c.command);
+        list->clear();
+        Have({Collection("Home", Files({"A"}))});
+        SelectOnly(list, 0);
+        // Wherever it stood before.
+        wInformations().move(2, area.y() + 300);
+        if (c.named)
+            NameDialog({"Work"}, false);
+        QPoint at;
+        Qt::WindowFlags flags;
+        testModal().OnShowModal(QStringLiteral("WInformations"), [&](QWidget* w) {
+            at = w->pos();
+            flags = w->windowFlags();
+        });
+        Choose(QString::fromLatin1(c.command));
+        testModal().VerifyAllAnswered();
+        EXPECT_EQ(at, QPoint(area.x() + (area.width() - 314) / 2, area.y()));
+        EXPECT_EQ(flags & (Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+                  Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    }
 }
 
 TEST_F(NotebookMenu, RemovingANotebookOpensTheOneAboveAndLeavesItsFile)

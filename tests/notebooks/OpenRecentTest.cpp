@@ -112,7 +112,7 @@ TEST_F(OpenRecent, AnEntryPastTheRowsOffersToEraseTheList)
     EXPECT_EQ(mw().LBRecents->topLevelItemCount(), 2);
     EXPECT_EQ(RecentItem(), nullptr);
     EXPECT_EQ(FileMenu()->actions().value(3)->objectName(), "MenuMerge");
-    EXPECT_EQ(messages().size(), 2); // no "parent is nil!" after the erase
+    EXPECT_EQ(messages().size(), 2); // nothing more is said after the erase
 
     // A later rebuild with rows brings the item back at its place.
     Enter({"Gamma"});
@@ -120,14 +120,11 @@ TEST_F(OpenRecent, AnEntryPastTheRowsOffersToEraseTheList)
     EXPECT_EQ(Entries(), QStringList{"1:Gamma"});
 }
 
-TEST_F(OpenRecent, RecentsWithoutAnyNotebookListedBeforeAnyItemSayParentIsNil)
+TEST_F(OpenRecent, RecentsWithoutAnyNotebookListedMakeNoItemAndAskNothing)
 {
-    testModal().AnswerMsgBox();
+    // An empty current collection is no error: nothing is said.
     ModMenuRecents::AddInRecents(item(homePath("other/Elsewhere.bef")), 0);
-    ASSERT_EQ(messages().size(), 1);
-    EXPECT_EQ(messages()[0].text, "parent is nil!");
-    EXPECT_EQ(messages()[0].style, 0);
-    EXPECT_EQ(messages()[0].title, "");
+    EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(RecentItem(), nullptr);
     EXPECT_EQ(FileMenu()->actions().value(3)->objectName(), "MenuMerge");
 }

@@ -49,7 +49,6 @@ public:
 
     int MsgBox(const QString& text, int style, const QString& title) override;
     DialogButton ShowDialog(const Dialog& dialog) override;
-    void ShowModal(QWidget* window) override;
     std::optional<QString> GetOpenFile(const QString& title, const QString& filter, const QString& startFolder) override;
     std::optional<QString> GetSaveFile(const QString& title, const QString& suggestedPath, const QString& filter) override;
     std::optional<QString> SelectFolder(const QString& title, const QString& startFolder) override;
@@ -60,6 +59,9 @@ public:
 
     int Beeps = 0;
     QString LastFilter; // filter of the last file dialog
+
+protected:
+    void ShowWindow(QWidget* window) override;
 
 private:
     struct Answer {

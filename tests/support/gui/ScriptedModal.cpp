@@ -141,7 +141,7 @@ Modal::DialogButton ScriptedModal::ShowDialog(const Dialog& dialog)
     return a ? a->button : DialogButton::Cancel;
 }
 
-void ScriptedModal::ShowModal(QWidget* window)
+void ScriptedModal::ShowWindow(QWidget* window)
 {
     const QString name = window ? window->objectName() : QString();
     m_prompts.append({Kind::ShowModal, name, 0, window ? window->windowTitle() : QString()});
