@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 // A library loaded stays loaded: each case needs a run of its own.
-static const bool ownProcess = OwnProcessSuite("LazyStack");
+static const bool ownProcess = NeedsOwnProcess("LazyStack.*");
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 // Each accessor loads its file once per run: each case needs a run of its own.
-static const bool ownProcess = OwnProcessSuite("Res");
+static const bool ownProcess = NeedsOwnProcess("Res.*");
 
 namespace {
 

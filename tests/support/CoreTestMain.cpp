@@ -26,7 +26,7 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     tempHome();
     QCoreApplication app(argc, argv);
-    RunOwnProcessSuitesApart();
+    RunOwnProcessCasesApart();
     testing::UnitTest::GetInstance()->listeners().Append(new FreshCases);
     return RUN_ALL_TESTS();
 }

@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSet>
 #include <gtest/gtest.h>
 
 ModuleVariables::ModuleVariables()
@@ -97,10 +96,10 @@ void FreshCoreState(const ModuleVariables& variables)
 
 namespace {
 
-QSet<QString>& ownProcessSuites()
+QStringList& ownProcessPatterns()
 {
-    static QSet<QString> suites;
-    return suites;
+    static QStringList patterns;
+    return patterns;
 }
 
 // gtest's filter: positive patterns, then after a '-' negative ones, each list ':'-separated,
@@ -168,13 +167,13 @@ private:
 
 } // namespace
 
-bool OwnProcessSuite(const char* suite)
+bool NeedsOwnProcess(const char* pattern)
 {
-    ownProcessSuites().insert(QString::fromLatin1(suite));
+    ownProcessPatterns().append(QString::fromLatin1(pattern));
     return true;
 }
 
-void RunOwnProcessSuitesApart()
+void RunOwnProcessCasesApart()
 {
     if (GTEST_FLAG_GET(list_tests))
         return;
@@ -193,7 +192,7 @@ void RunOwnProcessSuitesApart()
                 || (!disabledToo && (suiteName.startsWith(u"DISABLED_") || name.startsWith(u"DISABLED_"))))
                 continue;
             ++selected;
-            if (ownProcessSuites().contains(suiteName))
+            if (anyMatches(ownProcessPatterns().join(u':'), full))
                 apart << full;
         }
     }

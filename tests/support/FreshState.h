@@ -30,14 +30,14 @@ void EmptyTempHome();
 // temporary home.
 void FreshCoreState(const ModuleVariables& variables);
 
-// Suites whose cases each need a process of their own, as the program starts (a library not
-// yet loaded, a window not yet made, the open event not yet run). In a run of several cases
-// each of theirs runs alone in a child process of the test binary, as ctest runs every case.
-// Register one with a line in its test file:
-//   static const bool ownProcess = OwnProcessSuite("Suite");
-bool OwnProcessSuite(const char* suite);
+// Cases that each need a process of their own, as the program starts: a library not yet
+// loaded, a window not yet made, the open event not yet run. In a run of several cases each of
+// them runs alone in a child process of the test binary, as ctest runs every case. The pattern
+// is a gtest filter pattern ("Suite.*", "Suite.Case"); register one with a line in its file:
+//   static const bool ownProcess = NeedsOwnProcess("Suite.*");
+bool NeedsOwnProcess(const char* pattern);
 
 // Called by the test mains before RUN_ALL_TESTS: when more than one case is selected, the
-// selected cases of own-process suites leave this run and each is replaced by a case that runs
+// selected cases that need their own process leave this run, each replaced by a case that runs
 // it in a child process and passes when it passes.
-void RunOwnProcessSuitesApart();
+void RunOwnProcessCasesApart();

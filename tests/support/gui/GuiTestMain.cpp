@@ -9,11 +9,13 @@
 #include "app/App.h"
 #include "app/Colors.h"
 #include "app/Guard.h"
+#include "app/MainMenuBar.h"
 #include "app/Startup.h"
 #include "editor/TEditField.h"
 #include "links/Drawer.h"
 #include "links/TSticker.h"
 #include "mainwindow/MW.h"
+#include "notebooks/ModMenuRecents.h"
 #include "platform/Bundle.h"
 #include "platform/Keyboard.h"
 #include "platform/PrintSystem.h"
@@ -23,8 +25,10 @@
 #include "support/Recorders.h"
 #include "support/ScriptedModal.h"
 #include "support/TempHome.h"
+#include "update/TSUUpdater.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QTreeWidget>
 #include <QWidget>
 #include <cstdio>
@@ -86,19 +90,34 @@ void PlatformAsStarted()
 
 // The program as it was before its open event: new fakes, no window shown, no sticker, the
 // module variables and the home as start-up left them.
-void FreshProgram(const ModuleVariables& variables)
+void FreshProgram(const ModuleVariables& variables, QSize startSize)
 {
     InstallFakes();
     PlatformAsStarted();
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : QApplication::topLevelWidgets()) {
         w->hide();
+        // The updater's log of this run.
+        if (auto* log = qobject_cast<WEventLog*>(w))
+            log->List->clear();
+    }
     delete Outils::Sticker;
     Outils::Sticker = nullptr;
-    // The preferences fill these lists; a fresh home has none.
-    mw().LBNotebook->clear();
-    mw().LBRecents->clear();
+    // The main window as start-up made it: its size, a new menu bar (whose recent item nothing
+    // has taken), its own open event; no notebook listed, nothing copied or searched for.
+    MW& w = mw();
+    w.LBNotebook->clear();
+    w.LBRecents->clear();
+    w.resize(startSize);
+    auto* bar = new MainMenuBar;
+    app().SetMenuBar(bar);
+    const qint32 height = w.Height();
+    w.setMenuBar(bar);
+    w.SetHeight(height);
+    ModMenuRecents::MenuRecents = nullptr;
+    guarded([&w] { w.Event_Open(); });
+    w.ClipRecord.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     FreshCoreState(variables);
 }
@@ -119,7 +138,7 @@ class UnusedAnswers : public testing::EmptyTestEventListener {
 // program after the first.
 class OpenedProgram : public testing::EmptyTestEventListener {
 public:
-    OpenedProgram() { KeepGuiVariables(m_variables); }
+    OpenedProgram() : m_startSize(mw().size()) { KeepGuiVariables(m_variables); }
 
 private:
     void OnTestStart(const testing::TestInfo& test) override
@@ -127,7 +146,7 @@ private:
         if (std::string_view(test.test_suite_name()) == "BeforeOpen")
             return;
         if (m_opened)
-            FreshProgram(m_variables);
+            FreshProgram(m_variables, m_startSize);
         m_opened = true;
         // A fresh home holds no notebook: the first-run window shows; the test begins after it.
         g_modal->OnShowModal(QStringLiteral("WInformations"), [](QWidget*) {});
@@ -135,6 +154,7 @@ private:
         g_modal->ClearPrompts();
     }
     ModuleVariables m_variables;
+    QSize m_startSize;
     bool m_opened = false;
 };
 } // namespace
@@ -154,8 +174,8 @@ int main(int argc, char** argv)
     InstallFakes();
     _Startup(argc, argv);
     PlatformAsStarted();
-    OwnProcessSuite("BeforeOpen");
-    RunOwnProcessSuitesApart();
+    NeedsOwnProcess("BeforeOpen.*");
+    RunOwnProcessCasesApart();
     testing::UnitTest::GetInstance()->listeners().Append(new OpenedProgram);
     testing::UnitTest::GetInstance()->listeners().Append(new UnusedAnswers);
     const int code = RUN_ALL_TESTS();
