@@ -24,8 +24,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-// Checks the dialog as it is first made.
-static const bool ownProcess = NeedsOwnProcess("PswDlg.AsBuilt");
+// They check the dialog as it is first made.
+static const bool ownProcess = NeedsOwnProcess("PswDlg.AsBuilt:PswDlg.ShowPasswordUnmasksAllFieldsUntilTheNextInit");
 
 namespace {
 

@@ -33,7 +33,8 @@ void FreshCoreState(const ModuleVariables& variables);
 // Cases that each need a process of their own, as the program starts: a library not yet
 // loaded, a window not yet made, the open event not yet run. In a run of several cases each of
 // them runs alone in a child process of the test binary, as ctest runs every case. The pattern
-// is a gtest filter pattern ("Suite.*", "Suite.Case"); register one with a line in its file:
+// is a gtest filter's positive part ("Suite.*", "Suite.A:Suite.B"); register with a line in the
+// test file:
 //   static const bool ownProcess = NeedsOwnProcess("Suite.*");
 bool NeedsOwnProcess(const char* pattern);
 
