@@ -60,16 +60,16 @@ void readOnce(const QByteArray& bytes, const QString& extension, bool merge)
 
 int FuzzNotebookReader(const uint8_t* data, size_t size)
 {
-    static const bool ready = [] {
-        CryptModule::SetMarker();
-        CryptModule::KeyCiphers(QString::fromLatin1(kFuzzPassword));
-        // One common path, so that document paths go through the token code both ways.
-        TCommonPaths docs;
-        docs.SetInternalNameAndPath(QStringLiteral("Docs"), QStringLiteral("/home/fuzz/Documents/"));
-        CommonPathsModule::CommonPaths = {docs};
-        return true;
+    // Set on every call: a caller may have changed them between calls (keying again is free).
+    CryptModule::SetMarker();
+    CryptModule::KeyCiphers(QString::fromLatin1(kFuzzPassword));
+    // One common path, so that document paths go through the token code both ways.
+    static const TCommonPaths docs = [] {
+        TCommonPaths p;
+        p.SetInternalNameAndPath(QStringLiteral("Docs"), QStringLiteral("/home/fuzz/Documents/"));
+        return p;
     }();
-    (void)ready;
+    CommonPathsModule::CommonPaths = {docs};
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     for (const char* ext : {".bef", ".ref"})
         for (bool merge : {false, true})

@@ -7,12 +7,16 @@
 #include "platform/CurlTransfer.h"
 #include "platform/Sound.h"
 #include "records/BlowfishMBS.h"
+#include "support/FreshState.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/Recorders.h"
 #include "support/ScriptedModal.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
+
+// A library loaded stays loaded: each case needs a run of its own.
+static const bool ownProcess = NeedsOwnProcess("LazyStack.*");
 
 namespace {
 

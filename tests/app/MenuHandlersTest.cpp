@@ -3,6 +3,7 @@
 #include "app/TamsaBasic.h"
 #include "mainwindow/MW.h"
 #include "records/NotebookFile.h"
+#include "support/FreshState.h"
 #include "support/ScriptedModal.h"
 
 #include <QAction>
@@ -14,6 +15,9 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+// Adds a handler to the program's table, which keeps it.
+static const bool ownProcess = NeedsOwnProcess("MenuHandlers.ExceptionInAHandlerIsReportedOnceAndTheProgramGoesOn");
 
 namespace {
 void choose(const char* itemName)

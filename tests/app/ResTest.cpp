@@ -1,5 +1,6 @@
 #include "app/Res.h"
 #include "platform/Bundle.h"
+#include "support/FreshState.h"
 #include "support/Recorders.h"
 
 #include <QBitmap>
@@ -10,6 +11,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+// Each accessor loads its file once per run: each case needs a run of its own.
+static const bool ownProcess = NeedsOwnProcess("Res.*");
 
 namespace {
 

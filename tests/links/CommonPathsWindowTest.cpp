@@ -7,6 +7,7 @@
 #include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
 #include "prefs/PrefsTestSupport.h"
+#include "support/FreshState.h"
 #include "support/LockedFolder.h"
 #include "support/ScriptedModal.h"
 #include "texts/Langage.h"
@@ -29,6 +30,9 @@ inline void PrintTo(const QString& s, std::ostream* os)
 {
     *os << '"' << s.toStdString() << '"';
 }
+
+// Checks the window at the size it is first made with.
+static const bool ownProcess = NeedsOwnProcess("CommonPathsWindow.ActivationCaptionsAndPlacesTheControls");
 
 namespace {
 

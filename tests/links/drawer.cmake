@@ -7,3 +7,4 @@ target_link_libraries(test_sticker_gui PRIVATE zeph_test_gui)
 add_dependencies(test_sticker_gui zeph_resources)
 gtest_discover_tests(test_sticker_gui DISCOVERY_MODE PRE_TEST
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/links/screen-1280x800.json")
+zeph_run_whole(test_sticker_gui "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/links/screen-1280x800.json")

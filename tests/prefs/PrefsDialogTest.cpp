@@ -58,11 +58,23 @@ struct PrefsDialog : UntitledNotebook {
     static void Ok(PrefsDlg& d) { QTest::mouseClick(d.PBOk, Qt::LeftButton); }
     static void Cancel(PrefsDlg& d) { QTest::mouseClick(d.PBCancel, Qt::LeftButton); }
 
-    // The calibration and orientation controls that this system keeps hidden, shown.
+    // The dialog is kept for the run: the controls a case showed are hidden again.
+    void TearDown() override
+    {
+        if (PrefsDlg* d = prefsDlgIfMade())
+            for (QWidget* c : HiddenControls(*d))
+                c->hide();
+    }
+
+    // The calibration and orientation controls that this system keeps hidden.
+    static QList<QWidget*> HiddenControls(PrefsDlg& d)
+    {
+        return {d.GBScaling, d.NEditA, d.RBInch, d.RBmm, d.Line1, d.STOrientation, d.CBPortrait, d.CBLandscape};
+    }
+
     static void ShowHiddenControls(PrefsDlg& d)
     {
-        for (QWidget* c : std::initializer_list<QWidget*>{d.GBScaling, d.NEditA, d.RBInch, d.RBmm, d.Line1,
-                                                          d.STOrientation, d.CBPortrait, d.CBLandscape})
+        for (QWidget* c : HiddenControls(d))
             c->show();
     }
 

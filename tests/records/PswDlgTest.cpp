@@ -11,6 +11,7 @@
 #include "platform/MacRoman.h"
 #include "records/CryptModule.h"
 #include "records/PswDlg.h"
+#include "support/FreshState.h"
 #include "support/ScriptedModal.h"
 #include "texts/TamsaBasicTexts.h"
 
@@ -22,6 +23,9 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+
+// They check the dialog as it is first made.
+static const bool ownProcess = NeedsOwnProcess("PswDlg.AsBuilt:PswDlg.ShowPasswordUnmasksAllFieldsUntilTheNextInit");
 
 namespace {
 

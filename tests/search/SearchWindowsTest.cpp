@@ -7,6 +7,7 @@
 #include "mainwindow/Controls.h"
 #include "mainwindow/MWSupport.h"
 #include "search/FindDlg.h"
+#include "support/FreshState.h"
 #include "support/ScriptedModal.h"
 #include "texts/Langage.h"
 
@@ -25,6 +26,9 @@
 #include <gtest/gtest.h>
 
 using namespace mwtest;
+
+// Resizes the results window, which keeps its size.
+static const bool ownProcess = NeedsOwnProcess("ResultsWindow.ControlsFollowTheWindowSize");
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "records/CryptModule.h"
 #include "records/PswDlg.h"
 #include "search/FindDlg.h"
+#include "support/FreshState.h"
 #include "support/OpenEvent.h"
 #include "support/ScriptedModal.h"
 #include "texts/AutoLangModule.h"
@@ -36,6 +37,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+// Checks windows before they are first made.
+static const bool ownProcess = NeedsOwnProcess("Langage.DialogsMadeLaterTakeTheLanguageOfTheirMaking");
 
 namespace {
 

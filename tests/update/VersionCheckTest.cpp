@@ -1,4 +1,5 @@
 // The version rules' messages and the web check window's own comparison.
+#include "support/FreshState.h"
 #include "support/ScriptedModal.h"
 #include "update/SparkleModule.h"
 #include "update/TSUUpdater.h"
@@ -12,6 +13,9 @@
 #include <gtest/gtest.h>
 
 using SK = ScriptedModal::Kind;
+
+// One message for the window's life: the window must be new.
+static const bool ownProcess = NeedsOwnProcess("VersionStrings.WebWindowComparesFieldByField");
 
 TEST(VersionStrings, NotThreeFieldsSaysSoOnceAndGivesZero)
 {
