@@ -1,6 +1,7 @@
 #include "printing/WPrintSelection.h"
 
 #include "app/Guard.h"
+#include "app/OneWindow.h"
 #include "app/TamsaBasic.h"
 #include "mainwindow/Controls.h"
 #include "texts/TamsaBasicTexts.h"
@@ -140,8 +141,11 @@ void WPrintSelection::PBCancel_Action()
     hide();
 }
 
+namespace {
+OneWindow<WPrintSelection> g_selection;
+}
+
 WPrintSelection& wPrintSelection()
 {
-    static WPrintSelection* dlg = new WPrintSelection;
-    return *dlg;
+    return g_selection.Get();
 }
