@@ -43,26 +43,25 @@ FakeNetworkInfo* g_network = nullptr;
 FakeUpdateBackEnd* g_updates = nullptr;
 bool g_unanswered = false;
 
+// A new fake of that kind put in place, kept for the tests to reach.
+template <typename Fake, typename Set>
+void install(Fake*& kept, Set set)
+{
+    auto fake = std::make_unique<Fake>();
+    kept = fake.get();
+    set(std::move(fake));
+}
+
 // An English system, whatever the machine's language.
 void InstallFakes()
 {
     SystemInfo::SetAutoLangageForTests(QStringLiteral("0"));
-    auto modal = std::make_unique<ScriptedModal>();
-    g_modal = modal.get();
-    setModal(std::move(modal));
-    auto launcherFake = std::make_unique<RecordingLauncher>();
-    g_launcher = launcherFake.get();
-    setLauncher(std::move(launcherFake));
-    auto soundFake = std::make_unique<RecordingSound>();
-    g_sound = soundFake.get();
-    setSound(std::move(soundFake));
-    auto networkFake = std::make_unique<FakeNetworkInfo>();
-    g_network = networkFake.get();
-    setNetworkInfo(std::move(networkFake));
+    install(g_modal, setModal);
+    install(g_launcher, setLauncher);
+    install(g_sound, setSound);
+    install(g_network, setNetworkInfo);
     // A loaded update back end that fetches nothing: start-up stays quiet.
-    auto updatesFake = std::make_unique<FakeUpdateBackEnd>();
-    g_updates = updatesFake.get();
-    setUpdateBackEnd(std::move(updatesFake));
+    install(g_updates, setUpdateBackEnd);
 }
 
 // The windows' module variables, beside the core's.
