@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "editor/TEditField.h"
 #include "editor/TEditPsw.h"
+#include "editor/TListBox.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
 #include "support/Recorders.h"
@@ -12,6 +13,15 @@
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
+
+// The row tags of a records list, top to bottom.
+inline QList<qint32> rowTags(const TListBox& list)
+{
+    QList<qint32> out;
+    for (qint32 row = 0; row < list.ListCount(); ++row)
+        out << list.RowTag(row);
+    return out;
+}
 
 // The main window showing one record with these rows; pairs are (value, partner): document
 // (title, path), URL (address, label), password (password, label).

@@ -39,13 +39,7 @@ protected:
             out << list->Subject(row);
         return out;
     }
-    QList<qint32> Tags() const
-    {
-        QList<qint32> out;
-        for (qint32 row = 0; row < list->ListCount(); ++row)
-            out << list->RowTag(row);
-        return out;
-    }
+    QList<qint32> Tags() const { return rowTags(*list); }
     void ClickHeading(int column)
     {
         QHeaderView* h = list->header();

@@ -42,13 +42,7 @@ protected:
             tags << list->RowTag(k);
         return tags;
     }
-    QList<qint32> Tags() const
-    {
-        QList<qint32> out;
-        for (qint32 row = 0; row < list->ListCount(); ++row)
-            out << list->RowTag(row);
-        return out;
-    }
+    QList<qint32> Tags() const { return rowTags(*list); }
 
     TListBox* list = nullptr;
 };
