@@ -7,14 +7,22 @@
 #include "mainwindow/MW.h"
 #include "records/SubjectOrder.h"
 
+#include "QuietUser.h"
 #include "RealisticNotebook.h"
 
+#include "platform/FontWarmUp.h"
+
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <malloc.h>
 #include <numeric>
+#include <string>
 
 namespace {
 
@@ -47,25 +55,96 @@ MW& windowWithList(benchmark::State& state)
     return m;
 }
 
+// The list filled with the window's records as an open fills it, the first record shown and
+// everything painted.
+void fillAndShowFirst(MW& m)
+{
+    m.LB1->Set();
+    m.LB1->DefaultSortColum = 1;
+    m.LB1->Fill(m.MyRecord);
+    m.LB1->SortNow();
+    m.LB1->ActiveRowForCM = 0;
+    m.LB1->SetSelected(0, true);
+    m.CurrentRecordIndex = m.LB1->RowTag(0);
+    m.AfficheRecord(m.CurrentRecordIndex);
+    QCoreApplication::processEvents();
+}
+
 void BM_FillAndShowFirst(benchmark::State& state)
 {
     MW& m = mw();
     m.show();
     m.MyRecord = caseRecords(state);
-    for (auto _ : state) {
-        m.LB1->Set();
-        m.LB1->DefaultSortColum = 1;
-        m.LB1->Fill(m.MyRecord);
-        m.LB1->SortNow();
-        m.LB1->ActiveRowForCM = 0;
-        m.LB1->SetSelected(0, true);
-        m.CurrentRecordIndex = m.LB1->RowTag(0);
-        m.AfficheRecord(m.CurrentRecordIndex);
-        QCoreApplication::processEvents();
-    }
+    for (auto _ : state)
+        fillAndShowFirst(m);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FillAndShowFirst)->Apply([](benchmark::internal::Benchmark* b) { realisticAndShort(b, {1000, 10000, 100000}); })->Unit(benchmark::kMillisecond);
+
+std::string selfPath;
+constexpr int kLaterFills = 5;
+
+// The first fill of a process against the later ones: each repetition starts the program
+// afresh as the executable does, leaves it idle for the moment a user takes to choose a
+// notebook, then fills the list and shows the first record once, then kLaterFills times more.
+// first_over_later is the first fill over the median of the later ones of the same process.
+void BM_FirstFillInFreshProcess(benchmark::State& state)
+{
+    const std::string command = selfPath + " --first-fill " + std::to_string(state.range(0)) + " "
+                                + std::to_string(state.range(1)) + " 2>/dev/null";
+    double first = 0, later = 0;
+    for (auto _ : state) {
+        FILE* child = popen(command.c_str(), "r");
+        if (!child || std::fscanf(child, "%lf %lf", &first, &later) != 2 || pclose(child) != 0) {
+            state.SkipWithError("the fresh fill failed");
+            break;
+        }
+        state.SetIterationTime(first);
+    }
+    state.SetLabel(shapeName(state.range(1) == 0 ? Shape::Realistic : Shape::Short));
+    state.counters["first_ms"] = first * 1e3;
+    state.counters["later_ms"] = later * 1e3;
+    state.counters["first_over_later"] = first / later;
+}
+BENCHMARK(BM_FirstFillInFreshProcess)
+    ->Apply([](benchmark::internal::Benchmark* b) { realisticAndShort(b, {100000}); })
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->Unit(benchmark::kMillisecond);
+
+// The child of BM_FirstFillInFreshProcess: prints the first fill's seconds and the median of
+// the later ones.
+int firstFill(int argc, char** argv, int count, Shape shape)
+{
+    QTemporaryDir home;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    FontWarmUp::Begin();
+    _Startup(argc, argv);
+    setModal(std::make_unique<QuietUser>());
+    app().Event_Open();
+    MW& m = mw();
+    m.show();
+    m.MyRecord = records(count, shape);
+    QElapsedTimer idle; // the user choosing the notebook and typing its password
+    idle.start();
+    while (idle.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    const auto timed = [&m] {
+        const auto start = std::chrono::steady_clock::now();
+        fillAndShowFirst(m);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double first = timed();
+    std::vector<double> later;
+    for (int i = 0; i < kLaterFills; ++i)
+        later.push_back(timed());
+    std::sort(later.begin(), later.end());
+    std::printf("%.9f %.9f\n", first, later[later.size() / 2]);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
 
 // Storing the shown record's changed subject, as Return in the subject does: its row moves to
 // its place in the list sorted by subject. Compare with BM_SortSubjects, a whole sort.
@@ -187,6 +266,11 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 4 && std::strcmp(argv[1], "--first-fill") == 0) {
+        int childArgc = 1;
+        return firstFill(childArgc, argv, std::atoi(argv[2]), std::atoi(argv[3]) == 0 ? Shape::Realistic : Shape::Short);
+    }
+    selfPath = argv[0];
     benchmark::Initialize(&argc, argv);
     _Startup(argc, argv);
     benchmark::RunSpecifiedBenchmarks();

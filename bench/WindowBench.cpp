@@ -17,12 +17,12 @@
 #include "mainwindow/MW.h"
 #include "platform/BinaryStream.h"
 #include "platform/FolderItem.h"
-#include "platform/Modal.h"
 #include "records/BlowfishMBS.h"
 #include "records/CryptModule.h"
 #include "records/NotebookFile.h"
 #include "records/PswDlg.h"
 
+#include "QuietUser.h"
 #include "RealisticNotebook.h"
 
 #include <QCoreApplication>
@@ -58,15 +58,9 @@ Clock::time_point confirmedAt;
 
 // Answers the window's questions as a user opening the notebook does: the password typed in
 // the password dialog and confirmed; any other window or message closed at once.
-class UserAtTheKeyboard : public Modal {
-public:
-    int MsgBox(const QString& text, int, const QString&) override
-    {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-        return Ok;
-    }
-    DialogButton ShowDialog(const Dialog&) override { return DialogButton::Cancel; }
-    void ShowModal(QWidget* window) override
+class UserAtTheKeyboard : public QuietUser {
+protected:
+    void ShowWindow(QWidget* window) override
     {
         auto* d = qobject_cast<PswDlg*>(window);
         if (!d)
@@ -75,13 +69,6 @@ public:
         confirmedAt = Clock::now();
         d->PBPswOkA->click(); // the dialog's default button: what Return presses
     }
-    std::optional<QString> GetOpenFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> GetSaveFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> SelectFolder(const QString&, const QString&) override { return {}; }
-    std::optional<QColor> SelectColor(const QColor&, const QString&) override { return {}; }
-    bool PageSetupDialog(PageSetup&) override { return false; }
-    bool PrintDialog(PageSetup&) override { return false; }
-    void Beep() override {}
 };
 
 size_t heapInUse()

@@ -35,6 +35,7 @@
 #include "records/CryptModule.h"
 #include "records/NotebookFile.h"
 #include "records/NotebookState.h"
+#include "records/SubjectOrder.h"
 #include "texts/AutoLangModule.h"
 #include "texts/EditorTexts.h"
 #include "texts/Langage.h"
@@ -43,6 +44,7 @@
 #include "update/SparkleModule.h"
 
 #include <QClipboard>
+#include <QThreadPool>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -248,6 +250,8 @@ void App::OpenSteps()
 
 void App::AfterWindowShown()
 {
+    // The records list's first fill sorts with the weights made here while the user chooses.
+    QThreadPool::globalInstance()->start([] { SubjectOrder::Prepare(); });
     // Neither shows in the main window; both load system libraries (the print system, the
     // network interfaces), so the window maps first.
     GetNetworkInterface();

@@ -2,6 +2,7 @@
 
 #include "platform/BinaryStream.h"
 #include "platform/MacRoman.h"
+#include "records/WorkPool.h"
 #include "search/RecordSearch.h"
 
 #include <QHash>
@@ -23,6 +24,14 @@ constexpr int kMaxWeight = 0xFE;
 
 // How many items ahead memory is asked for where items are read far apart.
 constexpr size_t kAhead = 8;
+
+// From this many items on, keys are made and sorted in parts on the work pool.
+constexpr size_t kInPartsFrom = 16384;
+
+size_t partsFor(size_t items)
+{
+    return items >= kInPartsFrom ? size_t(WorkPool::Threads()) : 1;
+}
 
 QChar charOf(int byte)
 {
@@ -200,6 +209,11 @@ std::shared_ptr<const SubjectOrder::Weights> weightsFor(const QCollator& collato
 
 } // namespace
 
+void SubjectOrder::Prepare(const QCollator& collator)
+{
+    weightsFor(collator);
+}
+
 SubjectOrder::SubjectOrder(const QCollator& collator, qsizetype keyedFrom)
     : m_collator(collator), m_keyedFrom(keyedFrom)
 {
@@ -225,19 +239,38 @@ void SubjectOrder::AddText(const QString& text)
 
 void SubjectOrder::MakeKeys()
 {
-    const Table& w = weightsFor(m_collator)->byte;
-    size_t room = 8; // whole words are read past the last key
-    for (const Item& item : m_items)
-        room += size_t(item.text < 0 ? item.bytes.size() : m_texts[item.text].size()) + 1;
+    // Each part of the items writes its keys from its own offset: the sizes are known first.
+    const size_t n = m_items.size();
+    const size_t parts = partsFor(n);
+    std::vector<size_t> from(parts + 1, 0);
+    for (size_t p = 0, k = 0; p < parts; ++p) {
+        size_t room = 0;
+        for (const size_t end = n * (p + 1) / parts; k < end; ++k) {
+            const Item& item = m_items[k];
+            room += size_t(item.text < 0 ? item.bytes.size() : m_texts[item.text].size()) + 1;
+        }
+        from[p + 1] = from[p] + room;
+    }
     m_keys.clear();
-    ReservePrefaulted(m_keys, room);
-    m_keys.resize(room);
-    unsigned char* out = m_keys.data();
-    m_withOut = 0;
+    ReservePrefaulted(m_keys, from[parts] + 8);
+    m_keys.resize(from[parts] + 8, kEnd); // whole words are read past the last key
+    const std::shared_ptr<const Weights> weights = weightsFor(m_collator);
+    std::vector<qsizetype> stopped(parts, 0);
+    WorkPool::Run(qsizetype(parts), [&](qsizetype p) {
+        stopped[size_t(p)] = MakeKeysOf(*weights, n * size_t(p) / parts, n * size_t(p + 1) / parts, from[size_t(p)]);
+    });
+    m_withOut = std::accumulate(stopped.begin(), stopped.end(), qsizetype(0));
+}
+
+qsizetype SubjectOrder::MakeKeysOf(const Weights& weights, size_t begin, size_t end, size_t at)
+{
+    const Table& w = weights.byte;
+    unsigned char* out = m_keys.data() + at;
+    qsizetype withOut = 0;
     // The subjects lie apart in memory: each one's bytes are asked for a few subjects ahead.
-    for (size_t k = 0; k < m_items.size(); ++k) {
+    for (size_t k = begin; k < end; ++k) {
         Item& item = m_items[k];
-        if (k + kAhead < m_items.size())
+        if (k + kAhead < end)
             __builtin_prefetch(m_items[k + kAhead].bytes.data());
         unsigned char* const start = out;
         if (item.text < 0) {
@@ -253,14 +286,14 @@ void SubjectOrder::MakeKeys()
         // The key stops at its first character left to the collator.
         if (auto* stop = static_cast<unsigned char*>(std::memchr(start, kOut, size_t(out - start)))) {
             out = stop + 1;
-            ++m_withOut;
+            ++withOut;
         } else {
             *out++ = kEnd;
         }
         item.key = quint32(start - m_keys.data());
         item.keySize = quint32(out - start);
     }
-    m_keys.resize(size_t(out - m_keys.data()) + 8, kEnd);
+    return withOut;
 }
 
 std::vector<qint32> SubjectOrder::SortedByCollator() const
@@ -318,7 +351,61 @@ qsizetype SubjectOrder::CommonPrefix(const Item& a, const Item& b) const
     }
 }
 
-std::vector<SubjectOrder::Entry> SubjectOrder::SortedByKeys(std::vector<bool>& equalToPrevious) const
+std::vector<SubjectOrder::Entry> SubjectOrder::SortedByKeys(std::vector<unsigned char>& equalToPrevious) const
+{
+    const size_t n = m_items.size();
+    const auto firstWord = [this](size_t i) { return word(m_keys.data() + m_items[i].key, m_items[i].keySize, 0); };
+    std::vector<Entry> entries;
+    ReservePrefaulted(entries, n);
+    entries.resize(n);
+    const size_t parts = partsFor(n);
+    if (parts == 1) {
+        for (size_t i = 0; i < n; ++i)
+            entries[i] = {firstWord(i), qint32(i)};
+        SortRange(entries, 0, n, equalToPrevious);
+        return entries;
+    }
+    // Buckets of ranges of first words, cut at words of a sample, are sorted each on its own:
+    // the entries of one first word share a bucket. Each part of the items counts its entries
+    // a bucket, then puts them at their bucket's place.
+    const size_t buckets = 4 * parts;
+    std::vector<quint64> sample;
+    for (size_t i = 0, step = std::max<size_t>(1, n / (16 * buckets)); i < n; i += step)
+        sample.push_back(firstWord(i));
+    std::sort(sample.begin(), sample.end());
+    std::vector<quint64> cuts;
+    for (size_t b = 1; b < buckets; ++b)
+        cuts.push_back(sample[sample.size() * b / buckets]);
+    std::vector<quint32> bucketOf(n);
+    std::vector<std::vector<size_t>> place(parts, std::vector<size_t>(buckets, 0));
+    WorkPool::Run(qsizetype(parts), [&](qsizetype p) {
+        std::vector<size_t>& count = place[size_t(p)];
+        for (size_t i = n * size_t(p) / parts, end = n * size_t(p + 1) / parts; i < end; ++i) {
+            const auto b = quint32(std::upper_bound(cuts.begin(), cuts.end(), firstWord(i)) - cuts.begin());
+            bucketOf[i] = b;
+            ++count[b];
+        }
+    });
+    std::vector<size_t> bucketStart(buckets + 1, 0);
+    size_t next = 0;
+    for (size_t b = 0; b < buckets; ++b) {
+        bucketStart[b] = next;
+        for (std::vector<size_t>& count : place)
+            next += std::exchange(count[b], next);
+    }
+    bucketStart[buckets] = n;
+    WorkPool::Run(qsizetype(parts), [&](qsizetype p) {
+        std::vector<size_t>& at = place[size_t(p)];
+        for (size_t i = n * size_t(p) / parts, end = n * size_t(p + 1) / parts; i < end; ++i)
+            entries[at[bucketOf[i]]++] = {firstWord(i), qint32(i)};
+    });
+    WorkPool::Run(qsizetype(buckets), [&](qsizetype b) {
+        SortRange(entries, bucketStart[size_t(b)], bucketStart[size_t(b) + 1], equalToPrevious);
+    });
+    return entries;
+}
+
+void SubjectOrder::SortRange(std::vector<Entry>& entries, size_t begin, size_t end, std::vector<unsigned char>& equalToPrevious) const
 {
     // Most significant word first: a range of entries whose keys are alike up to `at` is
     // sorted by their next word, and each run of equal words that goes on is sorted further.
@@ -326,11 +413,7 @@ std::vector<SubjectOrder::Entry> SubjectOrder::SortedByKeys(std::vector<bool>& e
         size_t begin, end;
         qsizetype at;
     };
-    std::vector<Entry> entries;
-    ReservePrefaulted(entries, m_items.size());
-    for (size_t i = 0; i < m_items.size(); ++i)
-        entries.push_back({word(m_keys.data() + m_items[i].key, m_items[i].keySize, 0), qint32(i)});
-    std::vector<Range> ranges {{0, entries.size(), 0}};
+    std::vector<Range> ranges {{begin, end, 0}};
     while (!ranges.empty()) {
         const Range r = ranges.back();
         ranges.pop_back();
@@ -351,12 +434,11 @@ std::vector<SubjectOrder::Entry> SubjectOrder::SortedByKeys(std::vector<bool>& e
                 if (!ends(entries[k].word))
                     ranges.push_back({k, run, r.at + 8});
                 else // equal keys
-                    std::fill(equalToPrevious.begin() + qsizetype(k) + 1, equalToPrevious.begin() + qsizetype(run), true);
+                    std::fill(equalToPrevious.begin() + qsizetype(k) + 1, equalToPrevious.begin() + qsizetype(run), 1);
             }
             k = run;
         }
     }
-    return entries;
 }
 
 bool SubjectOrder::StopsOut(const Item& item) const
@@ -364,7 +446,7 @@ bool SubjectOrder::StopsOut(const Item& item) const
     return m_keys[item.key + item.keySize - 1] == kOut;
 }
 
-void SubjectOrder::OrderEqualKeys(std::vector<Entry>& entries, const std::vector<bool>& equalToPrevious) const
+void SubjectOrder::OrderEqualKeys(std::vector<Entry>& entries, const std::vector<unsigned char>& equalToPrevious) const
 {
     for (size_t k = 1; k < entries.size();) {
         if (!equalToPrevious[k]) {
@@ -434,7 +516,7 @@ std::vector<qint32> SubjectOrder::Sorted()
     if (qsizetype(m_items.size()) < m_keyedFrom)
         return SortedByCollator();
     MakeKeys();
-    std::vector<bool> equalToPrevious(m_items.size(), false);
+    std::vector<unsigned char> equalToPrevious(m_items.size(), 0);
     std::vector<Entry> entries = SortedByKeys(equalToPrevious);
     OrderEqualKeys(entries, equalToPrevious);
     if (m_withOut > 0)

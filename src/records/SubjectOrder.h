@@ -30,6 +30,11 @@ public:
     void AddText(const QString& text);
     qsizetype Count() const { return qsizetype(m_items.size()); }
 
+    // Makes the collator's weights, which every sort by keys in its language uses and which
+    // are made once a process: a start calls it off the main thread, so that the first sort
+    // does not wait for them.
+    static void Prepare(const QCollator& collator = QCollator());
+
     // The positions of the subjects added, ascending in the collator's order; equal subjects
     // keep the order they were added in.
     std::vector<qint32> Sorted();
@@ -50,11 +55,15 @@ private:
         qint32 index;
     };
     void MakeKeys();
+    // The keys of items [begin, end), written from `at` in m_keys; the count of those stopped.
+    qsizetype MakeKeysOf(const Weights& weights, size_t begin, size_t end, size_t at);
     // The items in the order of their keys' bytes; equalToPrevious[k] set where entry k's key
     // equals entry k - 1's.
-    std::vector<Entry> SortedByKeys(std::vector<bool>& equalToPrevious) const;
+    std::vector<Entry> SortedByKeys(std::vector<unsigned char>& equalToPrevious) const;
+    // Entries [begin, end), each holding its key's first word, sorted by their keys' bytes.
+    void SortRange(std::vector<Entry>& entries, size_t begin, size_t end, std::vector<unsigned char>& equalToPrevious) const;
     // Equal keys: their entries put in the collator's order.
-    void OrderEqualKeys(std::vector<Entry>& entries, const std::vector<bool>& equalToPrevious) const;
+    void OrderEqualKeys(std::vector<Entry>& entries, const std::vector<unsigned char>& equalToPrevious) const;
     // A key that stops at a character left to the collator.
     bool StopsOut(const Item& item) const;
     // The positions in order: the items with stopped keys, in the collator's order, placed

@@ -1,5 +1,6 @@
 #include "platform/MacRoman.h"
 #include "records/SubjectOrder.h"
+#include "records/WorkPool.h"
 
 #include "../../bench/RealisticNotebook.h"
 
@@ -214,6 +215,25 @@ TEST(SubjectOrder, RandomMacRomanSubjectsSortAsTheCollatorDoes)
             ASSERT_EQ(sorted, expected) << name << ", round " << round << ": equal subjects in their order";
         }
     }
+}
+
+// Enough subjects to be sorted in parts on the pool, with as many threads on any machine.
+TEST(SubjectOrder, RandomSubjectsSortedInPartsSortAsTheCollatorDoes)
+{
+    WorkPool::SetThreads(4);
+    std::mt19937 random(7);
+    for (const char* name : {"C", "fr_FR", "de_DE", "sv_SE"}) {
+        const QCollator collator{QLocale(QString::fromLatin1(name))};
+        const std::vector<QByteArray> bytes = randomMacRoman(random, 40000);
+        QStringList subjects;
+        SubjectOrder order(collator);
+        for (const QByteArray& b : bytes) {
+            subjects << MacRoman::decode(b);
+            order.AddBytes(b);
+        }
+        EXPECT_TRUE(order.Sorted() == collatorOrder(collator, subjects)) << name;
+    }
+    WorkPool::SetThreads(0);
 }
 
 } // namespace
