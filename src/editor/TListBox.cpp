@@ -170,14 +170,20 @@ public:
         endMoveRows();
     }
 
-    // One unticked row per record, in the order given (positions in records).
+    // One unticked row per record, in the order given (every position in records once).
     void Fill(const QList<TRecord>& records, const std::vector<qint32>& order, int sortedBy)
     {
         beginResetModel();
         Forget();
+        // The records are read in their order, which memory is quick to give, and their rows
+        // then put in the order asked for.
+        std::vector<Row> byRecord;
+        ReservePrefaulted(byRecord, size_t(records.size()));
+        for (qint32 tag = 0; tag < qint32(records.size()); ++tag)
+            byRecord.push_back({records[tag].Subject, tag});
         ReservePrefaulted(m_rows, order.size());
         for (qint32 tag : order)
-            m_rows.push_back({records[tag].Subject, tag});
+            m_rows.push_back(std::move(byRecord[size_t(tag)]));
         m_sortedBy = sortedBy;
         endResetModel();
     }
