@@ -86,8 +86,9 @@ constexpr int kLaterFills = 5;
 
 // The first fill of a process against the later ones: each repetition starts the program
 // afresh as the executable does, leaves it idle for the moment a user takes to choose a
-// notebook, then fills the list and shows the first record once, then kLaterFills times more.
-// first_over_later is the first fill over the median of the later ones of the same process.
+// notebook, reads the notebook as an open does, then fills the list and shows the first
+// record once, then kLaterFills times more. first_over_later is the first fill over the
+// median of the later ones of the same process.
 void BM_FirstFillInFreshProcess(benchmark::State& state)
 {
     const std::string command = selfPath + " --first-fill " + std::to_string(state.range(0)) + " "
@@ -126,11 +127,18 @@ int firstFill(int argc, char** argv, int count, Shape shape)
     app().Event_Open();
     MW& m = mw();
     m.show();
-    m.MyRecord = records(count, shape);
+    NotebookData written = notebook(count, shape);
     QElapsedTimer idle; // the user choosing the notebook and typing its password
     idle.start();
     while (idle.elapsed() < 500)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    BinaryStream file;
+    TamsaNotes::WriteNotebook(file, written, false, kMark);
+    BinaryStream in(file.Data());
+    NotebookData read;
+    if (TamsaNotes::ReadNotebook(in, read, QString()) != TamsaNotes::ReadResult::Ok)
+        return 1;
+    m.MyRecord.swap(read.MyRecord);
     const auto timed = [&m] {
         const auto start = std::chrono::steady_clock::now();
         fillAndShowFirst(m);

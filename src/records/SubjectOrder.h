@@ -36,7 +36,8 @@ public:
     static void Prepare(const QCollator& collator = QCollator());
 
     // The positions of the subjects added, ascending in the collator's order; equal subjects
-    // keep the order they were added in.
+    // keep the order they were added in. Many subjects are sorted on the work pool, so this is
+    // not called from work running on it.
     std::vector<qint32> Sorted();
 
     // The weight of each byte for this collator: 0xFF for a byte the keys leave to the collator.
