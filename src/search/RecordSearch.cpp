@@ -98,8 +98,10 @@ bool Needle::In(QByteArrayView cell) const
     };
     const qsizetype last = cell.size() - m; // the last place the text may begin
     if (last < kBlock - 1) {
+        // The places whose first and last bytes fold as the text's do.
+        const auto either = [](unsigned char b, const std::array<unsigned char, 2>& two) { return b == two[0] || b == two[1]; };
         for (qsizetype i = 0; i <= last; ++i)
-            if (fold[c[i]] == p[0] && at(i))
+            if (either(c[i], m_first) && either(c[i + m - 1], m_last) && at(i))
                 return true;
         return false;
     }
