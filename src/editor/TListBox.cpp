@@ -11,6 +11,7 @@
 #include "platform/Errors.h"
 #include "platform/Modal.h"
 #include "records/SubjectOrder.h"
+#include "records/WorkPool.h"
 #include "texts/EditorTexts.h"
 #include "texts/TamsaNotesTexts.h"
 
@@ -176,14 +177,22 @@ public:
         beginResetModel();
         Forget();
         // The records are read in their order, which memory is quick to give, and their rows
-        // then put in the order asked for.
+        // then put in the order asked for; many rows are made in parts on the work pool.
+        const size_t n = order.size();
+        const qsizetype parts = WorkPool::PartsFor(qsizetype(n));
+        const auto inParts = [&](const auto& work) {
+            WorkPool::Run(parts, [&](qsizetype p) {
+                for (size_t i = n * size_t(p) / size_t(parts), end = n * size_t(p + 1) / size_t(parts); i < end; ++i)
+                    work(i);
+            });
+        };
         std::vector<Row> byRecord;
-        ReservePrefaulted(byRecord, size_t(records.size()));
-        for (qint32 tag = 0; tag < qint32(records.size()); ++tag)
-            byRecord.push_back({records[tag].Subject, tag});
-        ReservePrefaulted(m_rows, order.size());
-        for (qint32 tag : order)
-            m_rows.push_back(std::move(byRecord[size_t(tag)]));
+        ReservePrefaulted(byRecord, n);
+        byRecord.resize(n);
+        inParts([&](size_t tag) { byRecord[tag] = {records[qsizetype(tag)].Subject, qint32(tag)}; });
+        ReservePrefaulted(m_rows, n);
+        m_rows.resize(n);
+        inParts([&](size_t row) { m_rows[row] = std::move(byRecord[size_t(order[row])]); });
         m_sortedBy = sortedBy;
         endResetModel();
     }

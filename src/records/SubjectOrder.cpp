@@ -25,12 +25,10 @@ constexpr int kMaxWeight = 0xFE;
 // How many items ahead memory is asked for where items are read far apart.
 constexpr size_t kAhead = 8;
 
-// From this many items on, keys are made and sorted in parts on the work pool.
-constexpr size_t kInPartsFrom = 16384;
-
+// Many items are keyed and sorted in parts on the work pool.
 size_t partsFor(size_t items)
 {
-    return items >= kInPartsFrom ? size_t(WorkPool::Threads()) : 1;
+    return size_t(WorkPool::PartsFor(qsizetype(items)));
 }
 
 QChar charOf(int byte)

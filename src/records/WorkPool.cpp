@@ -157,6 +157,11 @@ int Threads()
     return pool().threads();
 }
 
+qsizetype PartsFor(qsizetype items, qsizetype from)
+{
+    return items >= from ? Threads() : 1;
+}
+
 void SetThreads(int threads)
 {
     pool().setThreads(threads);

@@ -14,6 +14,9 @@ void Run(qsizetype chunks, const std::function<void(qsizetype)>& work);
 
 // The threads Run uses, the caller's included; at least 1.
 int Threads();
+// The parts worth cutting `items` items into for Run: one each thread from `from` items on,
+// otherwise one.
+qsizetype PartsFor(qsizetype items, qsizetype from = 16384);
 // 0: as many as the cores the program may run on (its CPU affinity).
 void SetThreads(int threads);
 

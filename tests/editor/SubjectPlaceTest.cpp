@@ -2,6 +2,9 @@
 #include "editor/RecordAreaFixture.h"
 
 #include "editor/TListBox.h"
+#include "records/WorkPool.h"
+
+#include "../../bench/RealisticNotebook.h"
 
 #include <QCollator>
 #include <algorithm>
@@ -68,6 +71,28 @@ TEST_F(SubjectPlace, AStoredSubjectGoesWhereAWholeSortPutsIt)
         EXPECT_EQ(list->RowTag(list->FindSelectedRow()), tag) << c.row << " " << c.subject;
         list->SetSelected(list->FindSelectedRow(), false);
     }
+}
+
+// A list of many records is filled in parts on the pool, with as many threads on any machine:
+// each row holds its record's subject, in the collator's order, equal subjects in record order.
+TEST_F(SubjectPlace, AListFilledInPartsHoldsEachRecordInTheCollatorsOrder)
+{
+    WorkPool::SetThreads(4);
+    QList<TRecord> records = benchdata::records(40000);
+    for (qsizetype i = 0; i < records.size(); i += 97)
+        records[i].Subject = records[i / 2].Subject; // equal subjects apart
+    list->Fill(records);
+    WorkPool::SetThreads(0);
+    QStringList subjects;
+    for (const TRecord& r : std::as_const(records))
+        subjects << r.Subject.StrOriginal();
+    QList<qint32> expected(subjects.size());
+    std::iota(expected.begin(), expected.end(), 0);
+    const QCollator collator;
+    std::stable_sort(expected.begin(), expected.end(), [&](qint32 a, qint32 b) { return collator.compare(subjects[a], subjects[b]) < 0; });
+    ASSERT_EQ(Tags(), expected);
+    for (qint32 row = 0; row < list->ListCount(); ++row)
+        ASSERT_EQ(list->Subject(row), subjects[list->RowTag(row)]) << row;
 }
 
 } // namespace
