@@ -278,7 +278,7 @@ qsizetype SubjectOrder::MakeKeysOf(const Weights& weights, size_t begin, size_t 
                 out[i] = w[b[i]];
             out += size;
         } else {
-            for (QChar c : std::as_const(m_texts[item.text]))
+            for (QChar c : m_texts.at(item.text)) // read by several threads: no detach
                 *out++ = MacRoman::canEncode(c) ? w[static_cast<unsigned char>(MacRoman::fromUnicode(c.unicode()))] : kOut;
         }
         // The key stops at its first character left to the collator.
