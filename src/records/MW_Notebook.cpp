@@ -32,6 +32,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <future>
 #include <stdexcept>
 #include <utility>
 
@@ -458,6 +459,13 @@ void MW::ReadBinData(const FolderItem& target)
 
     TPsw foreign;
     Unlocked how = Unlocked::No;
+    // A private body is checked and its list made while the password is asked for: that work
+    // needs no key.
+    std::future<TamsaNotes::BodyLayout> laidOut;
+    if (header.Crypted() && !merging)
+        laidOut = std::async(std::launch::async, [file = stream->Data(), at = stream->Position()] {
+            return TamsaNotes::LayOutPrivateBody(file, at);
+        });
     if (header.Crypted()) {
         how = UnlockFile(*stream, f, foreign);
         if (how == Unlocked::Damaged)
@@ -470,7 +478,8 @@ void MW::ReadBinData(const FolderItem& target)
     data.Extension = Extension;
     if (merging)
         data.MyRecord.swap(MyRecord);
-    result = TamsaNotes::ReadBody(*stream, header, data, foreign);
+    TamsaNotes::BodyLayout layout = laidOut.valid() ? laidOut.get() : TamsaNotes::BodyLayout();
+    result = TamsaNotes::ReadBody(*stream, header, data, foreign, &layout);
     if (merging)
         MyRecord.swap(data.MyRecord);
     if (result != ReadResult::Ok)

@@ -26,41 +26,77 @@ void prepareForThreads()
     CommonPathsModule::CommonPaths.detach();
 }
 
-// Every record is checked before any is built, so a damaged file costs no memory; then the
-// records are built into a list of the size now proved, chunk by chunk on the work pool.
-template <bool crypted>
-bool readAll(BinaryStream& stream, QList<TRecord>& records, const TRecordReading& reading)
+using TamsaNotes::BodyLayout;
+
+// n default records appended to the list, its room exact and its pages mapped.
+void grow(QList<TRecord>& list, qint32 n)
 {
+    const qsizetype first = list.size();
+    list.reserve(first + n); // exactly: a plain resize would round up to a power of two
+    PrefaultPages(list.data() + first, qint64(n) * qint64(sizeof(TRecord)));
+    list.resize(first + n);
+}
+
+// Every record is checked before any is built, so a damaged file costs no memory. The layout
+// tells where each chunk of records starts; the list to build them in is made when asked for.
+template <bool crypted>
+bool layOut(BinaryStream& stream, const TRecordReading& reading, BodyLayout& layout, bool makeList)
+{
+    layout = BodyLayout();
+    layout.bytes = stream.Data().constData();
+    layout.countAt = stream.Position();
     const qint32 n = stream.ReadInt32();
     const qint64 minBytes = crypted ? TRecord::kMinCryptedBytes : TRecord::kMinPlainBytes;
     if (stream.ReadError() || n < 0 || qint64(n) * minBytes > stream.BytesLeft())
         return false;
     const qsizetype perChunk = chunkRecords(n);
-    const qsizetype chunks = (n + perChunk - 1) / perChunk;
-    struct Chunk {
-        qint64 start = 0;
-        TRecord::TextBound text;
-    };
-    std::vector<Chunk> chunk {size_t(chunks)};
+    std::vector<BodyLayout::Chunk> chunk {size_t((n + perChunk - 1) / perChunk)};
     for (qint32 i = 0; i < n; ++i) {
-        Chunk& c = chunk[size_t(i / perChunk)];
+        BodyLayout::Chunk& c = chunk[size_t(i / perChunk)];
         if (i % perChunk == 0)
             c.start = stream.Position();
         if (!TRecord::Check(stream, reading, crypted, &c.text))
             return false;
     }
-    const qint64 end = stream.Position();
+    layout.count = n;
+    layout.perChunk = perChunk;
+    layout.chunks = std::move(chunk);
+    layout.end = stream.Position();
+    layout.crypted = crypted;
+    if (makeList)
+        grow(layout.list, n);
+    layout.ok = true;
+    return true;
+}
+
+// The records of a checked layout built chunk by chunk on the work pool, into the layout's
+// list, or one made now.
+template <bool crypted>
+bool readAll(BinaryStream& stream, QList<TRecord>& records, const TRecordReading& reading, BodyLayout* given)
+{
+    BodyLayout own;
+    const bool merging = TamsaNotes::Merge;
+    const bool fits = given && given->ok && given->crypted == crypted && given->bytes == stream.Data().constData()
+                      && given->countAt == stream.Position() && given->list.size() == given->count && !merging;
+    BodyLayout& layout = fits ? *given : own;
+    if (!fits && !layOut<crypted>(stream, reading, own, false))
+        return false;
+    const qint32 n = layout.count;
+    const qsizetype perChunk = layout.perChunk;
+    const std::vector<BodyLayout::Chunk>& chunk = layout.chunks;
+    const qint64 end = layout.end;
 
     QList<TRecord> read;
-    QList<TRecord>& into = TamsaNotes::Merge ? records : read;
+    QList<TRecord>& into = merging ? records : read;
     const qsizetype first = into.size();
-    into.reserve(first + n); // exactly: a plain resize would round up to a power of two
-    PrefaultPages(into.data() + first, qint64(n) * qint64(sizeof(TRecord)));
-    into.resize(first + n);
+    if (fits)
+        read.swap(layout.list);
+    else
+        grow(into, n);
     TRecord* out = into.data() + first;
     prepareForThreads();
     try {
-        WorkPool::Run(chunks, [&](qsizetype c) {
+        WorkPool::Run(qsizetype(chunk.size()), [&](qsizetype c) {
             AdviseHugeHeap(); // the records' lists
             BinaryStream part(stream.Data());
             part.Seek(chunk[size_t(c)].start);
@@ -78,7 +114,7 @@ bool readAll(BinaryStream& stream, QList<TRecord>& records, const TRecordReading
         throw;
     }
     stream.Seek(end);
-    if (!TamsaNotes::Merge)
+    if (!merging)
         records.swap(read);
     return true;
 }
@@ -184,14 +220,14 @@ void WriteBinCryptedAllSubjects(BinaryStream& stream, QList<TRecord>& records)
     writeAll<true>(stream, records);
 }
 
-bool ReadBinAllSubjects(BinaryStream& stream, QList<TRecord>& records, const TRecordReading& reading)
+bool ReadBinAllSubjects(BinaryStream& stream, QList<TRecord>& records, const TRecordReading& reading, BodyLayout* layout)
 {
-    return readAll<false>(stream, records, reading);
+    return readAll<false>(stream, records, reading, layout);
 }
 
-bool ReadBinCryptedAllSubjects(BinaryStream& stream, QList<TRecord>& records, const TRecordReading& reading)
+bool ReadBinCryptedAllSubjects(BinaryStream& stream, QList<TRecord>& records, const TRecordReading& reading, BodyLayout* layout)
 {
-    return readAll<true>(stream, records, reading);
+    return readAll<true>(stream, records, reading, layout);
 }
 
 bool WriteNotebook(BinaryStream& stream, NotebookData& data, bool crypted, const QString& dateMark)
@@ -273,7 +309,7 @@ bool MarkerFits(const QByteArray& markerCipher, TPsw& foreign)
     return true;
 }
 
-ReadResult ReadBody(BinaryStream& stream, const THeader& header, NotebookData& data, const TPsw& foreign)
+ReadResult ReadBody(BinaryStream& stream, const THeader& header, NotebookData& data, const TPsw& foreign, BodyLayout* layout)
 {
     const bool crypted = header.Crypted();
     TCryptedString mark;
@@ -287,8 +323,8 @@ ReadResult ReadBody(BinaryStream& stream, const THeader& header, NotebookData& d
     reading.DateMark = mark.StrOriginal();
     if (reading.OlderLayout)
         reading.ReadTime = Utilites_100::GetDateAndTime(QStringLiteral("SHORT"));
-    const bool ok = crypted ? ReadBinCryptedAllSubjects(stream, data.MyRecord, reading)
-                            : ReadBinAllSubjects(stream, data.MyRecord, reading);
+    const bool ok = crypted ? ReadBinCryptedAllSubjects(stream, data.MyRecord, reading, layout)
+                            : ReadBinAllSubjects(stream, data.MyRecord, reading, layout);
     if (!ok)
         return ReadResult::Damaged;
     data.LastUpdateMark = mark.StrOriginal();
@@ -296,6 +332,17 @@ ReadResult ReadBody(BinaryStream& stream, const THeader& header, NotebookData& d
     if (!Merge)
         data.Marker = foreign;
     return ReadResult::Ok;
+}
+
+BodyLayout LayOutPrivateBody(const QByteArray& file, qint64 afterHeader)
+{
+    BodyLayout layout;
+    BinaryStream s(file);
+    s.Seek(afterHeader);
+    QByteArray cipher;
+    if (TCryptedString::ReadBinCrypted(s, cipher) && TCryptedString::ReadBinCrypted(s, cipher)) // marker, date mark
+        layOut<true>(s, TRecordReading(), layout, true);
+    return layout;
 }
 
 ReadResult ReadNotebook(BinaryStream& stream, NotebookData& data, const QString& password)

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <vector>
 
 class BinaryStream;
 
@@ -54,14 +55,35 @@ enum class ReadResult {
 // ".bef" or ".ref" as the file name ends (any letter case); otherwise current.
 QString ExtensionFromName(const QString& fileName, const QString& current);
 
+// What a read learns of a body before it builds a record: every record checked, where each
+// chunk of them starts, and the list that will hold them. A read given the layout of its own
+// body skips that work.
+struct BodyLayout {
+    struct Chunk {
+        qint64 start = 0;
+        TRecord::TextBound text;
+    };
+    bool ok = false;
+    bool crypted = false;
+    const char* bytes = nullptr; // the file's, as its stream holds them
+    qint64 countAt = -1;         // where the record count stands in them
+    qint32 count = 0;
+    qsizetype perChunk = 0;
+    std::vector<Chunk> chunks;
+    qint64 end = 0;
+    QList<TRecord> list;
+};
+
 // The record count, then every record.
 void WriteBinAllSubjects(BinaryStream& stream, QList<TRecord>& records);
 void WriteBinCryptedAllSubjects(BinaryStream& stream, QList<TRecord>& records);
 // Every record is checked against the bytes left before any is built, so a damaged list
 // changes nothing and costs no memory (false); then the records replace the list or, while
 // Merge is set, are appended to it.
-bool ReadBinAllSubjects(BinaryStream& stream, QList<TRecord>& records, const TRecordReading& reading);
-bool ReadBinCryptedAllSubjects(BinaryStream& stream, QList<TRecord>& records, const TRecordReading& reading);
+bool ReadBinAllSubjects(BinaryStream& stream, QList<TRecord>& records, const TRecordReading& reading,
+                        BodyLayout* layout = nullptr);
+bool ReadBinCryptedAllSubjects(BinaryStream& stream, QList<TRecord>& records, const TRecordReading& reading,
+                               BodyLayout* layout = nullptr);
 
 // The whole file with the date mark given (MW.SaveBinData passes "SHORT" now), which
 // becomes data.LastUpdateMark. Selects Blowfish alone. A private notebook needs a password in
@@ -79,7 +101,13 @@ bool MarkerFits(const QByteArray& markerCipher, TPsw& foreign);
 // After the header (and the marker of a private file): the date mark and the records.
 // On success data takes the records, the date mark, the platform code and, unless merging,
 // the marker phrase; otherwise data is unchanged.
-ReadResult ReadBody(BinaryStream& stream, const THeader& header, NotebookData& data, const TPsw& foreign);
+// A layout of this body, when given, spares its check (one of another body is left aside).
+ReadResult ReadBody(BinaryStream& stream, const THeader& header, NotebookData& data, const TPsw& foreign,
+                    BodyLayout* layout = nullptr);
+// The layout of a private file's body, from its bytes after the header; not ok for a damaged
+// body. It needs no password and reads nothing but the bytes, so it can be made on another
+// thread while the password is asked for.
+BodyLayout LayOutPrivateBody(const QByteArray& file, qint64 afterHeader);
 // The whole read with a known password (ignored for a public file). A read that does not
 // complete puts the cipher selection and key back as they were.
 ReadResult ReadNotebook(BinaryStream& stream, NotebookData& data, const QString& password);

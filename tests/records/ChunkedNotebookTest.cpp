@@ -200,6 +200,41 @@ TEST_F(ChunkedNotebook, RefusedReadOnManyThreadsChangesNothing)
     }
 }
 
+// A private body laid out from its bytes alone, before the password is known, is read into the
+// records a plain read gives; the layout of another body is left aside; a damaged one has none.
+TEST_F(ChunkedNotebook, ABodyLaidOutBeforeThePasswordReadsAsAPlainRead)
+{
+    const QByteArray bytes = writeWith(4, true), other = writeWith(4, true, 10);
+    NotebookData plain;
+    ASSERT_EQ(read(bytes, plain, kPassword), ReadResult::Ok);
+    const auto readWith = [](const QByteArray& file, const QByteArray& laidOutFrom, NotebookData& d) {
+        BinaryStream in(file);
+        TamsaNotes::THeader header;
+        EXPECT_EQ(TamsaNotes::ReadHeader(in, header), ReadResult::Ok);
+        TamsaNotes::BodyLayout layout = TamsaNotes::LayOutPrivateBody(laidOutFrom, in.Position());
+        QByteArray marker;
+        TPsw foreign;
+        EXPECT_TRUE(TCryptedString::ReadBinCrypted(in, marker) && TamsaNotes::MarkerFits(marker, foreign));
+        const ReadResult r = TamsaNotes::ReadBody(in, header, d, foreign, &layout);
+        return std::pair(r, layout);
+    };
+    for (int threads : {1, 4}) {
+        WorkPool::SetThreads(threads);
+        NotebookData d;
+        auto [result, layout] = readWith(bytes, bytes, d);
+        ASSERT_EQ(result, ReadResult::Ok) << threads;
+        EXPECT_TRUE(layout.ok && layout.count == kRecords && layout.list.isEmpty()) << "its list was taken";
+        expectSameRecords(d.MyRecord, plain.MyRecord);
+
+        NotebookData fromOther;
+        auto [otherResult, otherLayout] = readWith(bytes, other, fromOther);
+        ASSERT_EQ(otherResult, ReadResult::Ok) << threads;
+        EXPECT_EQ(otherLayout.list.size(), 10) << "left aside";
+        expectSameRecords(fromOther.MyRecord, plain.MyRecord);
+    }
+    EXPECT_FALSE(TamsaNotes::LayOutPrivateBody(bytes.left(bytes.size() / 2), 12).ok);
+}
+
 TEST(WorkPool, EveryChunkRunsOnceAndAFailureReachesTheCaller)
 {
     for (int threads : {1, 3, 8}) {
