@@ -34,6 +34,7 @@
 #include <QTreeWidget>
 #include <future>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -462,10 +463,14 @@ void MW::ReadBinData(const FolderItem& target)
     // A private body is checked and its list made while the password is asked for: that work
     // needs no key.
     std::future<TamsaNotes::BodyLayout> laidOut;
-    if (header.Crypted() && !merging)
-        laidOut = std::async(std::launch::async, [file = stream->Data(), at = stream->Position()] {
-            return TamsaNotes::LayOutPrivateBody(file, at);
-        });
+    if (header.Crypted() && !merging) {
+        try {
+            laidOut = std::async(std::launch::async, [file = stream->Data(), at = stream->Position()] {
+                return TamsaNotes::LayOutPrivateBody(file, at);
+            });
+        } catch (const std::system_error&) { // no thread to be had: the read checks the body itself
+        }
+    }
     if (header.Crypted()) {
         how = UnlockFile(*stream, f, foreign);
         if (how == Unlocked::Damaged)
