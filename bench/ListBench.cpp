@@ -5,12 +5,11 @@
 #include "app/Startup.h"
 #include "editor/TListBox.h"
 #include "mainwindow/MW.h"
+#include "platform/FontWarmUp.h"
 #include "records/SubjectOrder.h"
 
 #include "QuietUser.h"
 #include "RealisticNotebook.h"
-
-#include "platform/FontWarmUp.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
