@@ -12,7 +12,6 @@
 #include "RealisticNotebook.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <algorithm>
@@ -127,10 +126,7 @@ int firstFill(int argc, char** argv, int count, Shape shape)
     MW& m = mw();
     m.show();
     NotebookData written = notebook(count, shape);
-    QElapsedTimer idle; // the user choosing the notebook and typing its password
-    idle.start();
-    while (idle.elapsed() < 500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    takeTime(500); // the user choosing the notebook
     BinaryStream file;
     TamsaNotes::WriteNotebook(file, written, false, kMark);
     BinaryStream in(file.Data());

@@ -4,9 +4,20 @@
 // written to stderr), dialogs cancelled, windows closed, choices of files and folders not made.
 #include "platform/Modal.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <cstdio>
 
 namespace benchdata {
+
+// The program left running for ms milliseconds, as while its user chooses or types.
+inline void takeTime(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
 
 class QuietUser : public Modal {
 public:

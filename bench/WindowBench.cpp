@@ -28,7 +28,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,10 +67,7 @@ protected:
         auto* d = qobject_cast<PswDlg*>(window);
         if (!d)
             return;
-        QElapsedTimer typing;
-        typing.start();
-        while (typing.elapsed() < 500)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        takeTime(500);
         d->EFPswA->setText(kPassword);
         confirmedAt = Clock::now();
         d->PBPswOkA->click(); // the dialog's default button: what Return presses

@@ -179,10 +179,9 @@ public:
         // The records are read in their order, which memory is quick to give, and their rows
         // then put in the order asked for; many rows are made in parts on the work pool.
         const size_t n = order.size();
-        const qsizetype parts = WorkPool::PartsFor(qsizetype(n));
-        const auto inParts = [&](const auto& work) {
-            WorkPool::Run(parts, [&](qsizetype p) {
-                for (size_t i = n * size_t(p) / size_t(parts), end = n * size_t(p + 1) / size_t(parts); i < end; ++i)
+        const auto inParts = [n](const auto& work) {
+            WorkPool::RunParts(WorkPool::PartsFor(qsizetype(n)), qsizetype(n), [&](qsizetype, qsizetype begin, qsizetype end) {
+                for (auto i = size_t(begin); i < size_t(end); ++i)
                     work(i);
             });
         };

@@ -25,12 +25,6 @@ constexpr int kMaxWeight = 0xFE;
 // How many items ahead memory is asked for where items are read far apart.
 constexpr size_t kAhead = 8;
 
-// Many items are keyed and sorted in parts on the work pool.
-size_t partsFor(size_t items)
-{
-    return size_t(WorkPool::PartsFor(qsizetype(items)));
-}
-
 QChar charOf(int byte)
 {
     return QChar(MacRoman::toUnicode(static_cast<unsigned char>(byte)));
@@ -238,24 +232,24 @@ void SubjectOrder::AddText(const QString& text)
 void SubjectOrder::MakeKeys()
 {
     // Each part of the items writes its keys from its own offset: the sizes are known first.
-    const size_t n = m_items.size();
-    const size_t parts = partsFor(n);
-    std::vector<size_t> from(parts + 1, 0);
-    for (size_t p = 0, k = 0; p < parts; ++p) {
+    const auto n = qsizetype(m_items.size());
+    const qsizetype parts = WorkPool::PartsFor(n);
+    std::vector<size_t> from(size_t(parts) + 1, 0);
+    for (qsizetype p = 0, k = 0; p < parts; ++p) {
         size_t room = 0;
-        for (const size_t end = n * (p + 1) / parts; k < end; ++k) {
-            const Item& item = m_items[k];
+        for (const qsizetype end = WorkPool::PartStart(p + 1, parts, n); k < end; ++k) {
+            const Item& item = m_items[size_t(k)];
             room += size_t(item.text < 0 ? item.bytes.size() : m_texts[item.text].size()) + 1;
         }
-        from[p + 1] = from[p] + room;
+        from[size_t(p) + 1] = from[size_t(p)] + room;
     }
     m_keys.clear();
     ReservePrefaulted(m_keys, from[parts] + 8);
     m_keys.resize(from[parts] + 8, kEnd); // whole words are read past the last key
     const std::shared_ptr<const Weights> weights = weightsFor(m_collator);
-    std::vector<qsizetype> stopped(parts, 0);
-    WorkPool::Run(qsizetype(parts), [&](qsizetype p) {
-        stopped[size_t(p)] = MakeKeysOf(*weights, n * size_t(p) / parts, n * size_t(p + 1) / parts, from[size_t(p)]);
+    std::vector<qsizetype> stopped(size_t(parts), 0);
+    WorkPool::RunParts(parts, n, [&](qsizetype p, qsizetype begin, qsizetype end) {
+        stopped[size_t(p)] = MakeKeysOf(*weights, size_t(begin), size_t(end), from[size_t(p)]);
     });
     m_withOut = std::accumulate(stopped.begin(), stopped.end(), qsizetype(0));
 }
@@ -356,7 +350,7 @@ std::vector<SubjectOrder::Entry> SubjectOrder::SortedByKeys(std::vector<unsigned
     std::vector<Entry> entries;
     ReservePrefaulted(entries, n);
     entries.resize(n);
-    const size_t parts = partsFor(n);
+    const auto parts = size_t(WorkPool::PartsFor(qsizetype(n)));
     if (parts == 1) {
         for (size_t i = 0; i < n; ++i)
             entries[i] = {firstWord(i), qint32(i)};
@@ -376,9 +370,9 @@ std::vector<SubjectOrder::Entry> SubjectOrder::SortedByKeys(std::vector<unsigned
         cuts.push_back(sample[sample.size() * b / buckets]);
     std::vector<quint32> bucketOf(n);
     std::vector<std::vector<size_t>> place(parts, std::vector<size_t>(buckets, 0));
-    WorkPool::Run(qsizetype(parts), [&](qsizetype p) {
+    WorkPool::RunParts(qsizetype(parts), qsizetype(n), [&](qsizetype p, qsizetype begin, qsizetype end) {
         std::vector<size_t>& count = place[size_t(p)];
-        for (size_t i = n * size_t(p) / parts, end = n * size_t(p + 1) / parts; i < end; ++i) {
+        for (auto i = size_t(begin); i < size_t(end); ++i) {
             const auto b = quint32(std::upper_bound(cuts.begin(), cuts.end(), firstWord(i)) - cuts.begin());
             bucketOf[i] = b;
             ++count[b];
@@ -392,9 +386,9 @@ std::vector<SubjectOrder::Entry> SubjectOrder::SortedByKeys(std::vector<unsigned
             next += std::exchange(count[b], next);
     }
     bucketStart[buckets] = n;
-    WorkPool::Run(qsizetype(parts), [&](qsizetype p) {
+    WorkPool::RunParts(qsizetype(parts), qsizetype(n), [&](qsizetype p, qsizetype begin, qsizetype end) {
         std::vector<size_t>& at = place[size_t(p)];
-        for (size_t i = n * size_t(p) / parts, end = n * size_t(p + 1) / parts; i < end; ++i)
+        for (auto i = size_t(begin); i < size_t(end); ++i)
             entries[at[bucketOf[i]]++] = {firstWord(i), qint32(i)};
     });
     WorkPool::Run(qsizetype(buckets), [&](qsizetype b) {

@@ -152,6 +152,11 @@ void Run(qsizetype chunks, const std::function<void(qsizetype)>& work)
     pool().run(chunks, work);
 }
 
+void RunParts(qsizetype parts, qsizetype items, const std::function<void(qsizetype, qsizetype, qsizetype)>& work)
+{
+    Run(parts, [&](qsizetype p) { work(p, PartStart(p, parts, items), PartStart(p + 1, parts, items)); });
+}
+
 int Threads()
 {
     return pool().threads();

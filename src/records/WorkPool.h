@@ -12,6 +12,15 @@ namespace WorkPool {
 // An exception thrown by a chunk is thrown again here, after the others have finished.
 void Run(qsizetype chunks, const std::function<void(qsizetype)>& work);
 
+// Items 0 .. items - 1 cut into `parts` runs of nearly equal length: work(part, begin, end)
+// for each run, on the pool.
+void RunParts(qsizetype parts, qsizetype items, const std::function<void(qsizetype, qsizetype, qsizetype)>& work);
+// Where a part of RunParts begins; part == parts gives items.
+inline qsizetype PartStart(qsizetype part, qsizetype parts, qsizetype items)
+{
+    return items * part / parts;
+}
+
 // The threads Run uses, the caller's included; at least 1.
 int Threads();
 // The parts worth cutting `items` items into for Run: one each thread from `from` items on,

@@ -23,6 +23,19 @@ inline QList<qint32> rowTags(const TListBox& list)
     return out;
 }
 
+// Records of these subjects, each otherwise as a new record is.
+inline QList<TRecord> recordsOf(const QStringList& subjects)
+{
+    QList<TRecord> out;
+    for (const QString& s : subjects) {
+        TRecord r;
+        r.Init();
+        r.Subject.Set(s);
+        out.append(r);
+    }
+    return out;
+}
+
 // The main window showing one record with these rows; pairs are (value, partner): document
 // (title, path), URL (address, label), password (password, label).
 class RecordArea : public testing::Test {

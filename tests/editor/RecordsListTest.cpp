@@ -21,17 +21,6 @@ protected:
         list->SortAllowed = true;
     }
 
-    static QList<TRecord> Records(const QStringList& subjects)
-    {
-        QList<TRecord> out;
-        for (const QString& s : subjects) {
-            TRecord r;
-            r.Init();
-            r.Subject.Set(s);
-            out.append(r);
-        }
-        return out;
-    }
     QStringList Subjects() const
     {
         QStringList out;
@@ -52,7 +41,7 @@ protected:
 
 TEST_F(RecordsList, FillSortsUntickedRowsTaggedWithTheirRecords)
 {
-    list->Fill(Records({"b", "a", "c"}));
+    list->Fill(recordsOf({"b", "a", "c"}));
     EXPECT_EQ(Subjects(), (QStringList{"a", "b", "c"}));
     EXPECT_EQ(Tags(), (QList<qint32>{1, 0, 2}));
     for (qint32 row = 0; row < 3; ++row) {
@@ -73,7 +62,7 @@ TEST_F(RecordsList, ScrollCentresTheRow)
     QStringList many;
     for (int i = 0; i < 80; ++i)
         many << QString("s%1").arg(i, 3, 10, QLatin1Char('0'));
-    list->Fill(Records(many));
+    list->Fill(recordsOf(many));
     list->NbrRowsInWindow = 10;
     struct Case {
         qint32 row, top;
@@ -105,7 +94,7 @@ TEST_F(RecordsList, HeadingClicksSortOnlyWhenAllowed)
     EXPECT_TRUE(list->CellCheck(2));
     EXPECT_EQ(list->RowTag(2), 0);
 
-    list->Fill(Records({"z", "y"}));
+    list->Fill(recordsOf({"z", "y"}));
     list->SortAllowed = true;
     list->SetSubject(0, "zz");
     ClickHeading(1);
@@ -114,7 +103,7 @@ TEST_F(RecordsList, HeadingClicksSortOnlyWhenAllowed)
 
 TEST_F(RecordsList, TicksDriveThePrintCommands)
 {
-    list->Fill(Records({"a", "b"}));
+    list->Fill(recordsOf({"a", "b"}));
     list->SetCellCheck(1, true);
     EXPECT_EQ(list->NumberOfSelected(), 1);
     EXPECT_TRUE(MenuShown("MenuPrint"));
@@ -130,7 +119,7 @@ TEST_F(RecordsList, TicksDriveThePrintCommands)
 
 TEST_F(RecordsList, EvenRowsOfTheSubjectColumnHaveTheBand)
 {
-    list->Fill(Records({"a", "b", "c", "d"}));
+    list->Fill(recordsOf({"a", "b", "c", "d"}));
     list->clearSelection();
     list->setCurrentIndex(QModelIndex());
     QCoreApplication::processEvents();
@@ -148,7 +137,7 @@ TEST_F(RecordsList, EvenRowsOfTheSubjectColumnHaveTheBand)
 // Ticks, selection, band and heading as the list has always drawn them, to the pixel.
 TEST_F(RecordsList, LooksAsItAlwaysDid)
 {
-    list->Fill(Records({"Poste", "\u00c9cole", "banque", "Assurance auto", "Imp\u00f4ts 2010"}));
+    list->Fill(recordsOf({"Poste", "\u00c9cole", "banque", "Assurance auto", "Imp\u00f4ts 2010"}));
     list->SetCellCheck(1, true);
     list->SetCellCheck(3, true);
     list->SetSelected(2, true);

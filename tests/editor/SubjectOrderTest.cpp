@@ -1,6 +1,7 @@
 #include "platform/MacRoman.h"
 #include "records/SubjectOrder.h"
 #include "records/WorkPool.h"
+#include "support/CollatorOrder.h"
 
 #include "../../bench/RealisticNotebook.h"
 
@@ -14,17 +15,7 @@
 
 namespace {
 
-// The order a plain collator sort gives: positions, ascending, equal subjects as given.
-std::vector<qint32> collatorOrder(const QCollator& collator, const QStringList& subjects)
-{
-    std::vector<QCollatorSortKey> keys;
-    for (const QString& s : subjects)
-        keys.push_back(collator.sortKey(s));
-    std::vector<qint32> order(size_t(subjects.size()));
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](qint32 a, qint32 b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
-    return order;
-}
+using testsupport::collatorOrder;
 
 // The subjects as a notebook holds them: Mac Roman bytes. By keys however few they are,
 // unless keyedFrom says otherwise.

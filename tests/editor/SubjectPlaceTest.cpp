@@ -3,12 +3,9 @@
 
 #include "editor/TListBox.h"
 #include "records/WorkPool.h"
+#include "support/CollatorOrder.h"
 
 #include "../../bench/RealisticNotebook.h"
-
-#include <QCollator>
-#include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -19,15 +16,8 @@ protected:
         mw().show();
         list = mw().LB1;
         list->DefaultSortColum = 1;
-        QList<TRecord> records;
-        for (const char* s : {"banque", "Banque", "b\xc3\xa9" "b\xc3\xa9", "compte", "banque", "\xc3\xa9" "cole", "ecole",
-                              "Zoo", "assurance", "maison", "banque 2", "", "Maison"}) {
-            TRecord r;
-            r.Init();
-            r.Subject.Set(QString::fromUtf8(s));
-            records.append(r);
-        }
-        list->Fill(records);
+        list->Fill(recordsOf({"banque", "Banque", "b\u00e9b\u00e9", "compte", "banque", "\u00e9cole", "ecole", "Zoo",
+                              "assurance", "maison", "banque 2", "", "Maison"}));
     }
 
     // The tags in the order a stable sort of the rows as they stand gives, with one subject changed.
@@ -36,12 +26,8 @@ protected:
         QStringList subjects;
         for (qint32 k = 0; k < list->ListCount(); ++k)
             subjects << (k == row ? subject : list->Subject(k));
-        std::vector<qint32> order(size_t(subjects.size()));
-        std::iota(order.begin(), order.end(), 0);
-        const QCollator collator;
-        std::stable_sort(order.begin(), order.end(), [&](qint32 a, qint32 b) { return collator.compare(subjects[a], subjects[b]) < 0; });
         QList<qint32> tags;
-        for (qint32 k : order)
+        for (qint32 k : testsupport::collatorOrder(QCollator(), subjects))
             tags << list->RowTag(k);
         return tags;
     }
@@ -86,11 +72,8 @@ TEST_F(SubjectPlace, AListFilledInPartsHoldsEachRecordInTheCollatorsOrder)
     QStringList subjects;
     for (const TRecord& r : std::as_const(records))
         subjects << r.Subject.StrOriginal();
-    QList<qint32> expected(subjects.size());
-    std::iota(expected.begin(), expected.end(), 0);
-    const QCollator collator;
-    std::stable_sort(expected.begin(), expected.end(), [&](qint32 a, qint32 b) { return collator.compare(subjects[a], subjects[b]) < 0; });
-    ASSERT_EQ(Tags(), expected);
+    const std::vector<qint32> expected = testsupport::collatorOrder(QCollator(), subjects);
+    ASSERT_EQ(Tags(), QList<qint32>(expected.begin(), expected.end()));
     for (qint32 row = 0; row < list->ListCount(); ++row)
         ASSERT_EQ(list->Subject(row), subjects[list->RowTag(row)]) << row;
 }
