@@ -85,7 +85,7 @@ TEST_F(Documents, CommandLineNotebookOpensAfterStartUpAndRefIsIgnored)
     writeBytes(ref, sharedFixture("foreign-older.ref"));
     running.Enqueue({bef, ref});
     ReceiveHandedDocuments(running);
-    QTRY_VERIFY(running.Pending().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return running.Pending().isEmpty(); }));
     EXPECT_EQ(mw().CurrentFileAbsolutePath, bef);
     EXPECT_EQ(mw().STFileName->text(), "Given");
     EXPECT_TRUE(testModal().Prompts().isEmpty());
@@ -133,10 +133,10 @@ TEST_F(Documents, SecondStartHandsItsNotebookToTheRunningProgramAndEndsWithZero)
     later.setProcessEnvironment(env);
     later.start(QStringLiteral(ZEPH_PROGRAM), {path});
     ASSERT_TRUE(later.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(later.state() == QProcess::NotRunning, 30000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later.state() == QProcess::NotRunning; }, 30000));
     EXPECT_EQ(later.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(later.exitCode(), 0);
-    QTRY_COMPARE(mw().CurrentFileAbsolutePath, path);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mw().CurrentFileAbsolutePath == path; }));
     EXPECT_EQ(mw().SubjectTitle->Text(), "Handed");
 }
 
@@ -159,7 +159,7 @@ TEST_F(Documents, NotebookHandedOverWhileThePasswordDialogIsOpenIsReadAfterIt)
     app().ReadThisFile(item(priv));
     EXPECT_TRUE(pendingWhileOpen);
     EXPECT_EQ(mw().CurrentFileAbsolutePath, priv);
-    QTRY_COMPARE(mw().CurrentFileAbsolutePath, handed);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mw().CurrentFileAbsolutePath == handed; }));
 }
 
 TEST_F(Documents, StopInThePasswordDialogQuitsWithZero)
@@ -287,7 +287,7 @@ TEST_F(Documents, OneHandOverRaisesOneMessage)
         testModal().ClearPrompts();
         testModal().AnswerMsgBox();
         EXPECT_TRUE(LaterStart(c.paths));
-        QTRY_VERIFY(running.Pending().isEmpty() && testModal().AllAnswered());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return running.Pending().isEmpty() && testModal().AllAnswered(); }));
         QTest::qWait(100);
         ASSERT_EQ(messages().size(), 1);
         EXPECT_EQ(messages()[0].text.toStdString(), c.message.toStdString());

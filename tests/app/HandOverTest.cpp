@@ -88,7 +88,7 @@ TEST_F(HandOverFixture, LaterStartHandsItsPathsOver)
 {
     EXPECT_EQ(LaterStart({QStringLiteral("/home/u/Notes.bef"), QStringLiteral("/home/u/a b\nc.bef")}),
               DocumentHandOver::Start::HandedOver);
-    QTRY_COMPARE(handed.size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return handed.size() == 1; }));
     EXPECT_EQ(handed[0], (QStringList{QStringLiteral("/home/u/Notes.bef"), QStringLiteral("/home/u/a b\nc.bef")}));
     EXPECT_EQ(raised, 0);
 }
@@ -96,7 +96,7 @@ TEST_F(HandOverFixture, LaterStartHandsItsPathsOver)
 TEST_F(HandOverFixture, LaterStartWithoutPathsRaisesTheWindow)
 {
     EXPECT_EQ(LaterStart({}), DocumentHandOver::Start::HandedOver);
-    QTRY_COMPARE(raised, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return raised == 1; }));
     EXPECT_TRUE(handed.isEmpty());
 }
 
@@ -105,13 +105,14 @@ TEST_F(HandOverFixture, PathsWaitWhileAModalWindowIsOpen)
     QDialog dialog;
     dialog.setModal(true);
     dialog.show();
-    QTRY_VERIFY(QApplication::activeModalWidget() == &dialog);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &dialog; }));
     EXPECT_EQ(LaterStart({QStringLiteral("/x/One.bef")}), DocumentHandOver::Start::HandedOver);
     QTest::qWait(300);
     EXPECT_TRUE(handed.isEmpty());
     EXPECT_EQ(running.Pending(), QStringList{QStringLiteral("/x/One.bef")});
     dialog.close();
-    QTRY_COMPARE(handed, QList<QStringList>{QStringList{QStringLiteral("/x/One.bef")}});
+    const QList<QStringList> expected{QStringList{QStringLiteral("/x/One.bef")}};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return handed == expected; }));
 }
 
 // A running program that does not answer (busy reading) keeps its socket and stays the only
@@ -123,8 +124,10 @@ TEST_F(HandOverFixture, BusyProgramKeepsItsPlace)
     EXPECT_EQ(later.Begin({QStringLiteral("/x/Busy.bef")}, 300), DocumentHandOver::Start::Busy);
     EXPECT_TRUE(QFileInfo::exists(running.SocketPath()));
     EXPECT_EQ(LaterStart({QStringLiteral("/x/Free.bef")}), DocumentHandOver::Start::HandedOver);
-    QTRY_VERIFY(std::any_of(handed.begin(), handed.end(),
-                            [](const QStringList& p) { return p.contains(QStringLiteral("/x/Free.bef")); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return std::any_of(handed.begin(), handed.end(),
+                           [](const QStringList& p) { return p.contains(QStringLiteral("/x/Free.bef")); });
+    }));
 }
 
 TEST(HandOver, SocketLeftByAProgramThatEndedIsReplaced)
@@ -137,7 +140,7 @@ TEST(HandOver, SocketLeftByAProgramThatEndedIsReplaced)
     QStringList opened;
     first.SetReceivers([&](const QStringList& p) { opened += p; }, [] {});
     EXPECT_EQ(StartOn(dir.path(), {QStringLiteral("/a.bef")}), DocumentHandOver::Start::HandedOver);
-    QTRY_COMPARE(opened, QStringList{QStringLiteral("/a.bef")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened == QStringList{QStringLiteral("/a.bef")}; }));
 }
 
 // The socket and the lock live only in a folder of this user's own, mode 0700.
@@ -190,13 +193,13 @@ TEST_F(HandOverFixture, MessagesPastTheirBoundsAreDropped)
 {
     // Declared larger than a message may be: dropped before it is read.
     auto big = Send(rawMessage(QByteArray(64, 'x'), DocumentHandOver::kMaxMessage + 1));
-    QTRY_VERIFY(big->Dropped());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return big->Dropped(); }));
 
     // Half sent, then silence: dropped once its time is out.
     auto half = Send(rawMessage("/x/Half.bef", 100));
     QTest::qWait(500);
     EXPECT_FALSE(half->Dropped());
-    QTRY_VERIFY_WITH_TIMEOUT(half->Dropped(), DocumentHandOver::kMessageTimeoutMs + 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return half->Dropped(); }, DocumentHandOver::kMessageTimeoutMs + 3000));
     EXPECT_TRUE(handed.isEmpty());
     EXPECT_EQ(raised, 0);
 
@@ -205,7 +208,7 @@ TEST_F(HandOverFixture, MessagesPastTheirBoundsAreDropped)
     for (int i = 0; i < 10000; ++i)
         body += "/m/" + QByteArray::number(i) + ".bef" + QByteArray(1, '\0');
     auto many = Send(rawMessage(body, quint32(body.size())));
-    QTRY_COMPARE(handed.size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return handed.size() == 1; }));
     ASSERT_EQ(handed[0].size(), DocumentHandOver::kMaxPaths);
     EXPECT_EQ(handed[0][0], "/x/Good.bef");
     EXPECT_EQ(handed[0][1], "/m/0.bef");
@@ -241,14 +244,14 @@ TEST_F(HandOverFixture, AMessageIsTakenWholeHoweverItArrives)
             ASSERT_TRUE(peer.written.get());
             QTest::qWait(30);
         }
-        QTRY_COMPARE(handed.size(), 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return handed.size() == 1; }));
         EXPECT_EQ(handed[0], c.paths);
         // The program answered and closed the connection.
         char answer = 0;
         ASSERT_TRUE(peer.socket.WaitForRead(QDeadlineTimer(2000)));
         EXPECT_EQ(peer.socket.Read(&answer, 1), 1);
         EXPECT_EQ(answer, '1');
-        QTRY_VERIFY(peer.Dropped());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return peer.Dropped(); }));
     }
 }
 
@@ -263,9 +266,10 @@ TEST_F(HandOverFixture, SilentOrLeavingPeersHoldNothingUp)
         ASSERT_TRUE(leaving.written.get());
     }
     EXPECT_EQ(LaterStart({QStringLiteral("/x/Later.bef")}), DocumentHandOver::Start::HandedOver);
-    QTRY_COMPARE(handed, QList<QStringList>{QStringList{QStringLiteral("/x/Later.bef")}});
+    const QList<QStringList> expected{QStringList{QStringLiteral("/x/Later.bef")}};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return handed == expected; }));
     EXPECT_FALSE(silent.Dropped());
-    QTRY_VERIFY_WITH_TIMEOUT(silent.Dropped(), DocumentHandOver::kMessageTimeoutMs + 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return silent.Dropped(); }, DocumentHandOver::kMessageTimeoutMs + 3000));
     EXPECT_EQ(handed.size(), 1);
     EXPECT_EQ(raised, 0);
 }

@@ -149,7 +149,7 @@ TEST(BeforeOpen, AStartHandedANotebookReadsItInsteadOfAskingForOne)
     EXPECT_TRUE(testModal().PromptsOf(ScriptedModal::Kind::ShowModal).isEmpty());
     typePassword("alpha");
     ReceiveHandedDocuments(handOver);
-    QTRY_VERIFY(handOver.Pending().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return handOver.Pending().isEmpty(); }));
     EXPECT_EQ(mw().CurrentFileAbsolutePath, handed);
     EXPECT_EQ(notebookRows(), QStringList{handed});
     EXPECT_EQ(TamsaNotes::CurrentCollection().filePath, QStringList{handed});

@@ -160,10 +160,10 @@ TEST_F(FindNotebooks, ReactivationResetsTheFolderLabelButNotItsOwnChooser)
             QDialog chooser(&w);
             chooser.show();
             chooser.activateWindow();
-            QTRY_VERIFY(chooser.isActiveWindow());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return chooser.isActiveWindow(); }));
             chooser.hide();
             w.activateWindow();
-            QTRY_VERIFY(w.isActiveWindow());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }));
         }
         EXPECT_EQ(w.LabelCurrentFolder->text(), "Choosen folder " + folder);
 

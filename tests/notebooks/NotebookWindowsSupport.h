@@ -16,7 +16,7 @@ inline void chooseInPopup(QComboBox* popup, int row)
 {
     popup->showPopup();
     QAbstractItemView* view = popup->view();
-    QTRY_VERIFY(view->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }));
     const QRect rect = view->visualRect(view->model()->index(row, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
     QCoreApplication::processEvents();
@@ -80,10 +80,10 @@ inline void reactivate(QWidget* window)
     other.resize(100, 100);
     other.show();
     other.activateWindow();
-    QTRY_VERIFY(other.isActiveWindow());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.isActiveWindow(); }));
     other.hide();
     window->activateWindow();
-    QTRY_VERIFY(window->isActiveWindow());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }));
 }
 
 } // namespace testsupport

@@ -504,7 +504,7 @@ TEST(PrintCommand, ANotebookHandedOverDuringThePrintOpensAfterIt)
     for (const Rec& r : printed)
         EXPECT_EQ(text.count(r.subject), 1) << r.subject.toStdString();
     EXPECT_FALSE(text.contains("Handed"));
-    QTRY_COMPARE(mw().CurrentFileAbsolutePath, handed);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mw().CurrentFileAbsolutePath == handed; }));
     EXPECT_EQ(mw().SubjectTitle->Text(), "Handed");
 }
 
