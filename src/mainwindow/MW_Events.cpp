@@ -1,6 +1,7 @@
 // Window events of the main window: mouse, minimise and restore, dropped notebooks.
 #include "mainwindow/MW.h"
 
+#include "app/DocumentHandOver.h"
 #include "app/Guard.h"
 #include "app/MainMenuBar.h"
 #include "app/MyFiles.h"
@@ -104,6 +105,9 @@ void MW::Event_DropObject(const QMimeData* item, qint32)
         question.replace(QLatin1Char('@'), r->text(0));
         openRow = !CurrentFileAbsolutePath.isEmpty() && r->text(1) == CurrentFileAbsolutePath;
     }
+    // The loop yields between files: documents handed over meanwhile are read once it ends,
+    // not into a merge or under a question about another notebook.
+    const DocumentHandOver::Busy busy;
     struct MergeOff {
         ~MergeOff() { TamsaNotes::Merge = false; }
     } mergeOff;

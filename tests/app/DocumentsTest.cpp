@@ -10,10 +10,13 @@
 #include "texts/UpdateTexts.h"
 
 #include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 #include <future>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -160,6 +163,36 @@ TEST_F(Documents, NotebookHandedOverWhileThePasswordDialogIsOpenIsReadAfterIt)
     EXPECT_TRUE(pendingWhileOpen);
     EXPECT_EQ(mw().CurrentFileAbsolutePath, priv);
     ASSERT_TRUE(QTest::qWaitFor([&] { return mw().CurrentFileAbsolutePath == handed; }));
+}
+
+// A notebook handed over while dropped notebooks are read waits for the drop to end: the merge
+// the user agreed to goes into the notebook the question named, and the handed one is only read.
+TEST_F(Documents, NotebookHandedOverDuringADropIsReadAfterTheDrop)
+{
+    const QString open = homePath("Open.bef");
+    const QString dropped = homePath("Dropped.bef");
+    const QString handed = homePath("Handed.bef");
+    writeNotebook(open, {"a", "b"});
+    writeNotebook(dropped, {"d"});
+    writeNotebook(handed, {"Handed"});
+    ReceiveHandedDocuments(running);
+    app().ReadThisFile(item(open));
+    ASSERT_EQ(mw().CurrentFileAbsolutePath, open);
+
+    testModal().AnswerMsgBox(Modal::Yes, [&] { EXPECT_TRUE(LaterStart({handed})); });
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(dropped)});
+    QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&mw(), &enter);
+    QDropEvent drop(QPointF(200, 200), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&mw(), &drop);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return testModal().AllAnswered() && running.Pending().isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mw().CurrentFileAbsolutePath == handed; }));
+
+    EXPECT_EQ(subjectsInFile(open), QStringList({"a", "b", "d"}));
+    EXPECT_EQ(subjectsInFile(handed), QStringList{"Handed"});
+    EXPECT_EQ(mw().MyRecord.size(), 1);
+    EXPECT_FALSE(TamsaNotes::Merge);
 }
 
 TEST_F(Documents, StopInThePasswordDialogQuitsWithZero)
