@@ -7,16 +7,14 @@
 #include "app/Startup.h"
 #include "notebooks/ModMenuRecents.h"
 #include "notebooks/TCollection.h"
+#include "support/DropFiles.h"
 #include "texts/UpdateTexts.h"
 
 #include <QDir>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QUrl>
 #include <future>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -180,12 +178,7 @@ TEST_F(Documents, NotebookHandedOverDuringADropIsReadAfterTheDrop)
     ASSERT_EQ(mw().CurrentFileAbsolutePath, open);
 
     testModal().AnswerMsgBox(Modal::Yes, [&] { EXPECT_TRUE(LaterStart({handed})); });
-    QMimeData files;
-    files.setUrls({QUrl::fromLocalFile(dropped)});
-    QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&mw(), &enter);
-    QDropEvent drop(QPointF(200, 200), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&mw(), &drop);
+    ASSERT_TRUE(dropFiles(mw(), {dropped}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return testModal().AllAnswered() && running.Pending().isEmpty(); }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return mw().CurrentFileAbsolutePath == handed; }));
 
