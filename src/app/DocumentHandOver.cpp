@@ -92,6 +92,9 @@ DocumentHandOver::DocumentHandOver(QString folder, QObject* parent) : QObject(pa
 {
     m_retry.setInterval(200);
     connect(&m_retry, &QTimer::timeout, this, &DocumentHandOver::DeliverWhenFree);
+    m_acceptAgain.setSingleShot(true);
+    m_acceptAgain.setInterval(kAcceptPauseMs);
+    connect(&m_acceptAgain, &QTimer::timeout, this, [this] { m_accept->setEnabled(true); });
 }
 
 DocumentHandOver::~DocumentHandOver() = default;
@@ -187,8 +190,20 @@ DocumentHandOver::Delivery DocumentHandOver::HandOver(const QStringList& paths, 
 
 void DocumentHandOver::Accept()
 {
-    for (LocalSocket peer = m_server.Accept(); peer.IsValid(); peer = m_server.Accept())
+    for (;;) {
+        int error = 0;
+        LocalSocket peer = m_server.Accept(&error);
+        if (!peer.IsValid()) {
+            // Out of descriptors, the waiting connection keeps the socket readable: listen
+            // again a little later instead of spinning, and take it once one is free.
+            if (error != 0) {
+                m_accept->setEnabled(false);
+                m_acceptAgain.start();
+            }
+            return;
+        }
         new Peer(std::move(peer), this, [this](const QByteArray& body) { Receive(body); });
+    }
 }
 
 void DocumentHandOver::Receive(const QByteArray& body)

@@ -62,6 +62,8 @@ public:
     static constexpr qint64 kMaxMessage = 1 << 20;
     static constexpr int kMaxPaths = 32;
     static constexpr int kMessageTimeoutMs = 5000;
+    // How long the socket is left alone when a connection cannot be taken (no descriptor free).
+    static constexpr int kAcceptPauseMs = 250;
 
     // A message: the byte count (big-endian, 4 bytes), then each path in UTF-8 ended by a zero.
     static QByteArray Message(const QStringList& paths);
@@ -82,6 +84,7 @@ private:
     std::unique_ptr<QSocketNotifier> m_accept;
     QStringList m_pending;
     QTimer m_retry;
+    QTimer m_acceptAgain;
     std::function<void(const QStringList&)> m_openPaths;
     std::function<void()> m_raise;
 };

@@ -95,16 +95,6 @@ void MW::Event_Minimize()
 
 void MW::Event_DropObject(const QMimeData* item, qint32)
 {
-    // The selected row and the question are taken once, before the first file. The question
-    // names the selected row, so it is asked only when that row is the open notebook's.
-    const qint32 row = GetSelectedRow();
-    QString question = TamsaNotes::StrMergeOrLoad;
-    bool openRow = false;
-    if (row >= 0) {
-        const QTreeWidgetItem* r = LBNotebook->topLevelItem(row);
-        question.replace(QLatin1Char('@'), r->text(0));
-        openRow = !CurrentFileAbsolutePath.isEmpty() && r->text(1) == CurrentFileAbsolutePath;
-    }
     // The loop yields between files: documents handed over meanwhile are read once it ends,
     // not into a merge or under a question about another notebook.
     const DocumentHandOver::Busy busy;
@@ -118,11 +108,20 @@ void MW::Event_DropObject(const QMimeData* item, qint32)
             return;
         const std::optional<FolderItem> file = FolderItem::FromPath(u.toLocalFile());
         if (file) {
-            if (MyRecord.size() >= 2 && openRow)
+            // Decided per file: an earlier file of the drop may have opened another notebook.
+            // The question names the selected row, so it is asked only when that row is the
+            // open notebook's, the one a merge goes into.
+            const qint32 row = GetSelectedRow();
+            const QTreeWidgetItem* selected = row >= 0 ? LBNotebook->topLevelItem(row) : nullptr;
+            const bool openRow = selected && !CurrentFileAbsolutePath.isEmpty()
+                                 && selected->text(1) == CurrentFileAbsolutePath;
+            TamsaNotes::Merge = false;
+            if (MyRecord.size() >= 2 && openRow) {
+                QString question = TamsaNotes::StrMergeOrLoad;
+                question.replace(QLatin1Char('@'), selected->text(0));
                 TamsaNotes::Merge = modal().MsgBox(question, Modal::IconCaution | Modal::ButtonsYesNo, QString())
                                     == TamsaBasic::YesPressed;
-            else
-                TamsaNotes::Merge = false;
+            }
             ReadBinData(*file);
             if (OpenAnother)
                 OpenAnotherFile();

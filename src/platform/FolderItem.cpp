@@ -102,6 +102,7 @@ qint32 FolderItem::CodeFromErrno(int err, bool forWrite)
         return NoError;
     case ENOENT:
     case ENOTDIR: // a file on the way is not a folder: nothing there
+    case ELOOP:   // links that lead back to themselves: no file at their end
         return forWrite ? DestDoesNotExist : FileNotFound;
     case EISDIR: // a folder where a file was expected: no such file, or a name taken
         return forWrite ? InvalidName : FileNotFound;

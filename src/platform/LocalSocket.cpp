@@ -110,15 +110,18 @@ LocalSocket LocalSocket::Connect(const QString& path, QDeadlineTimer deadline)
     }
 }
 
-LocalSocket LocalSocket::Accept() const
+LocalSocket LocalSocket::Accept(int* error) const
 {
     for (;;) {
         const int fd = ::accept4(m_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd >= 0)
             return LocalSocket(fd);
         // A connection that went while it waited is skipped.
-        if (errno != EINTR && errno != ECONNABORTED)
+        if (errno != EINTR && errno != ECONNABORTED) {
+            if (error)
+                *error = errno == EAGAIN || errno == EWOULDBLOCK ? 0 : errno;
             return {};
+        }
     }
 }
 

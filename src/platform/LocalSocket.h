@@ -21,8 +21,9 @@ public:
     // Connects to the socket at path, waiting up to the deadline while its queue is full.
     // Invalid when nobody listens there.
     static LocalSocket Connect(const QString& path, QDeadlineTimer deadline);
-    // The next waiting connection of a listening socket; invalid when none waits.
-    LocalSocket Accept() const;
+    // The next waiting connection of a listening socket; invalid when none waits, or when it
+    // cannot be taken now (out of descriptors): then error, if given, holds the errno.
+    LocalSocket Accept(int* error = nullptr) const;
 
     bool IsValid() const { return m_fd >= 0; }
     int Descriptor() const { return m_fd; }

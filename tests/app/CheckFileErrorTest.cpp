@@ -71,6 +71,8 @@ TEST(CheckFileError, ReasonsOfSystemFailures)
         {ENOENT, true, "Notes.bef: Destination does not exist"},
         {ENOTDIR, false, "Notes.bef: File not found"},
         {ENOTDIR, true, "Notes.bef: Destination does not exist"},
+        {ELOOP, false, "Notes.bef: File not found"},
+        {ELOOP, true, "Notes.bef: Destination does not exist"},
         {EISDIR, false, "Notes.bef: File not found"},
         {EISDIR, true, "Notes.bef: Invalid name"},
         {EACCES, false, "Notes.bef: Access denied"},

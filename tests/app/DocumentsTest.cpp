@@ -3,20 +3,21 @@
 
 #include "app/App.h"
 #include "app/DocumentHandOver.h"
+#include "app/MainMenuBar.h"
 #include "app/Shell.h"
 #include "app/Startup.h"
 #include "notebooks/ModMenuRecents.h"
 #include "notebooks/TCollection.h"
+#include "support/DropFiles.h"
 #include "texts/UpdateTexts.h"
 
+#include <QAction>
 #include <QDir>
-#include <QDropEvent>
-#include <QMimeData>
+#include <QMenu>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QUrl>
 #include <future>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -180,12 +181,7 @@ TEST_F(Documents, NotebookHandedOverDuringADropIsReadAfterTheDrop)
     ASSERT_EQ(mw().CurrentFileAbsolutePath, open);
 
     testModal().AnswerMsgBox(Modal::Yes, [&] { EXPECT_TRUE(LaterStart({handed})); });
-    QMimeData files;
-    files.setUrls({QUrl::fromLocalFile(dropped)});
-    QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&mw(), &enter);
-    QDropEvent drop(QPointF(200, 200), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&mw(), &drop);
+    ASSERT_TRUE(dropFiles(mw(), {dropped}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return testModal().AllAnswered() && running.Pending().isEmpty(); }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return mw().CurrentFileAbsolutePath == handed; }));
 
@@ -193,6 +189,64 @@ TEST_F(Documents, NotebookHandedOverDuringADropIsReadAfterTheDrop)
     EXPECT_EQ(subjectsInFile(handed), QStringList{"Handed"});
     EXPECT_EQ(mw().MyRecord.size(), 1);
     EXPECT_FALSE(TamsaNotes::Merge);
+}
+
+// A symlink loop under a notebook's name is a file that is not there, whichever road reaches it;
+// the open notebook stays.
+TEST_F(Documents, ASymlinkLoopIsNotFoundOnEveryRoad)
+{
+    const QString open = homePath("Open.bef");
+    const QString loop = homePath("Loop.bef");
+    const QString other = homePath("Other.bef");
+    writeNotebook(open, {"a"}); // one record: a drop loads without a question
+    ReceiveHandedDocuments(running);
+    const auto recentEntry = [] {
+        for (QAction* e : app().MenuBar()->Item("MenuRecent")->menu()->actions())
+            if (e->text() == "Loop")
+                return e;
+        return static_cast<QAction*>(nullptr);
+    };
+    struct Road {
+        const char* name;
+        std::function<void()> take;
+        QString message;
+        bool openDialog = false; // the file is chosen in the Open dialog
+    };
+    const Road roads[] = {
+        {"drop", [&] { ASSERT_TRUE(dropFiles(mw(), {loop})); }, "Loop.bef: File not found"},
+        {"Open", [] { chooseItem("MenuOpen"); }, "Loop.bef: File not found", true},
+        {"Open Recent",
+         [&] {
+             QAction* entry = recentEntry();
+             ASSERT_TRUE(entry);
+             entry->trigger();
+         },
+         "File not found (Loop.bef)."},
+        {"hand-over", [&] { EXPECT_TRUE(LaterStart({loop})); }, "File not found (Loop.bef)."},
+    };
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.name);
+        // Read once, so that the notebook list holds it, then a link to a link back to it.
+        QFile::remove(loop);
+        QFile::remove(other);
+        writeNotebook(loop, {"Loop"});
+        app().ReadThisFile(item(loop));
+        app().ReadThisFile(item(open));
+        ASSERT_TRUE(QFile::remove(loop));
+        ASSERT_TRUE(QFile::link(other, loop));
+        ASSERT_TRUE(QFile::link(loop, other));
+
+        testModal().ClearPrompts();
+        if (r.openDialog)
+            testModal().AnswerOpenFile(loop);
+        testModal().AnswerMsgBox();
+        r.take();
+        ASSERT_TRUE(QTest::qWaitFor([] { return testModal().AllAnswered(); }));
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_EQ(messages()[0].text.toStdString(), r.message.toStdString());
+        EXPECT_EQ(mw().CurrentFileAbsolutePath, open);
+        EXPECT_EQ(mw().SubjectTitle->Text(), "a");
+    }
 }
 
 TEST_F(Documents, StopInThePasswordDialogQuitsWithZero)

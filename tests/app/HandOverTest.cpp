@@ -9,13 +9,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <cerrno>
 #include <climits>
+#include <ctime>
+#include <fcntl.h>
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -80,6 +85,24 @@ QByteArray rawMessage(const QByteArray& body, quint32 declared)
     QByteArray m(4, '\0');
     qToBigEndian(declared, m.data());
     return m + body;
+}
+
+// The highest descriptor this process has open.
+int highestDescriptor()
+{
+    int highest = 2;
+    const QDir open(QStringLiteral("/proc/self/fd"));
+    for (const QString& name : open.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        highest = qMax(highest, name.toInt());
+    return highest;
+}
+
+// Processor time of the whole process, every thread.
+double processCpuSeconds()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 } // namespace
@@ -272,6 +295,53 @@ TEST_F(HandOverFixture, SilentOrLeavingPeersHoldNothingUp)
     ASSERT_TRUE(QTest::qWaitFor([&] { return silent.Dropped(); }, DocumentHandOver::kMessageTimeoutMs + 3000));
     EXPECT_EQ(handed.size(), 1);
     EXPECT_EQ(raised, 0);
+}
+
+// A program that has run out of descriptors, all held by open connections, leaves the one it
+// cannot take waiting without spinning, and takes the next hand-over once descriptors are back;
+// twice in a row.
+TEST_F(HandOverFixture, AProgramOutOfDescriptorsStaysQuietAndTakesTheNextHandOver)
+{
+    rlimit normal{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &normal), 0);
+    struct Restore {
+        rlimit limit;
+        ~Restore() { ::setrlimit(RLIMIT_NOFILE, &limit); }
+    } restore{normal};
+
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        rlimit few = normal;
+        few.rlim_cur = rlim_t(highestDescriptor()) + 16;
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+        // Connections until no descriptor is left; a spare one keeps the last connection's.
+        const int spare = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(spare, 0);
+        std::vector<LocalSocket> held;
+        for (LocalSocket c; (c = LocalSocket::Connect(running.SocketPath(), QDeadlineTimer(1000))).IsValid();) {
+            held.push_back(std::move(c));
+            QCoreApplication::processEvents();
+        }
+        ASSERT_GE(held.size(), 2u);
+        ::close(spare);
+        held.push_back(LocalSocket::Connect(running.SocketPath(), QDeadlineTimer(1000)));
+        ASSERT_TRUE(held.back().IsValid());
+        ASSERT_EQ(::dup(0), -1); // nothing left for the program to take it with
+        ASSERT_EQ(errno, EMFILE);
+
+        QElapsedTimer wall;
+        wall.start();
+        const double cpuBefore = processCpuSeconds();
+        QTest::qWait(1000);
+        const double cpu = processCpuSeconds() - cpuBefore;
+        EXPECT_LT(cpu, wall.elapsed() / 1000.0 / 10) << cpu << " s of processor in " << wall.elapsed() << " ms";
+
+        held.clear();
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &normal), 0);
+        const QStringList paths{QStringLiteral("/x/Round%1.bef").arg(round)};
+        EXPECT_EQ(LaterStart(paths), DocumentHandOver::Start::HandedOver);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return handed.contains(paths); }));
+    }
 }
 
 TEST(HandOver, TheSocketGoesWithTheRunningProgram)

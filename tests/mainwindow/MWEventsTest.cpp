@@ -9,6 +9,7 @@
 #include "mainwindow/MWSupport.h"
 #include "notebooks/WRecents.h"
 #include "search/FindDlg.h"
+#include "support/DropFiles.h"
 #include "support/ScriptedModal.h"
 
 #include <QAction>
@@ -20,7 +21,11 @@
 using namespace mwtest;
 
 namespace {
-const char* const kQuestion = "Do you wish to merge with the notebook Open ?\nIf no, you simply simply load it.";
+// The merge question naming a notebook.
+QString question(const QString& name)
+{
+    return "Do you wish to merge with the notebook " + name + " ?\nIf no, you simply simply load it.";
+}
 
 // The open notebook "Open", two rows in the notebook list ("Open", then "Other") and the row
 // given selected (-1: none).
@@ -203,7 +208,7 @@ TEST(MWDrop, TheMergeQuestionOnlyForTheOpenNotebooksRow)
         const auto asked = testModal().PromptsOf(ScriptedModal::Kind::MsgBox);
         ASSERT_EQ(asked.size(), c.asks ? 1 : 0);
         if (c.asks) {
-            EXPECT_EQ(asked[0].text, kQuestion);
+            EXPECT_EQ(asked[0].text, question("Open"));
             EXPECT_EQ(asked[0].style, 52);
             EXPECT_EQ(asked[0].title, "");
         }
@@ -211,20 +216,62 @@ TEST(MWDrop, TheMergeQuestionOnlyForTheOpenNotebooksRow)
     }
 }
 
-TEST(MWDrop, ThreeFilesAreAskedAboutInTurnUnderTheSameName)
+// Each file of a drop is asked about the notebook that would take its records: the one open
+// when its question comes, which an earlier file of the drop may have replaced.
+TEST(MWDrop, EachFileIsAskedAboutTheNotebookThatWouldTakeItsRecords)
 {
     DropScene scene;
-    scene.Set(2, 0);
-    const QStringList files = {notebookFile("One.bef", {"1a", "1b"}), notebookFile("Two.bef", {"2a", "2b"}),
-                               notebookFile("Three.bef", {"3a", "3b"})};
-    for (int i = 0; i < 3; ++i)
-        testModal().AnswerMsgBox(Modal::No);
-    drop(files);
-    const auto asked = testModal().PromptsOf(ScriptedModal::Kind::MsgBox);
-    ASSERT_EQ(asked.size(), 3);
-    for (const auto& p : asked)
-        EXPECT_EQ(p.text, kQuestion);
-    EXPECT_FALSE(TamsaNotes::Merge);
+    struct Case {
+        const char* what;
+        QList<int> answers;
+        QStringList named; // the notebook each question names
+        QString openAfter;
+        QMap<QString, QStringList> filesAfter;
+    };
+    const QMap<QString, QStringList> untouched = {
+        {"Open", {"a", "b"}}, {"One", {"1a", "1b"}}, {"Two", {"2a", "2b"}}, {"Three", {"3a", "3b"}}};
+    const auto with = [&](const QMap<QString, QStringList>& merged) {
+        QMap<QString, QStringList> files = untouched;
+        files.insert(merged);
+        return files;
+    };
+    const Case cases[] = {
+        {"No to each", {Modal::No, Modal::No, Modal::No}, {"Open", "One", "Two"}, "Three", untouched},
+        {"No, then Yes", {Modal::No, Modal::Yes, Modal::Yes}, {"Open", "One", "One"}, "One",
+         with({{"One", {"1a", "1b", "2a", "2b", "3a", "3b"}}})},
+        {"Yes, No, Yes", {Modal::Yes, Modal::No, Modal::Yes}, {"Open", "Open", "Two"}, "Two",
+         with({{"Open", {"a", "b", "1a", "1b"}}, {"Two", {"2a", "2b", "3a", "3b"}}})},
+    };
+    MW& w = mw();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList dropped;
+        for (const QString name : {"One", "Two", "Three"})
+            dropped << notebookFile(name + ".bef", untouched[name]);
+        notebookFile("Open.bef", untouched["Open"]);
+        scene.Read(0);
+        for (int answer : c.answers)
+            testModal().AnswerMsgBox(answer);
+        ASSERT_TRUE(dropFiles(w, dropped));
+        ASSERT_TRUE(QTest::qWaitFor([] { return testModal().AllAnswered(); }));
+
+        QStringList named;
+        for (const auto& p : testModal().PromptsOf(ScriptedModal::Kind::MsgBox))
+            named << p.text;
+        QStringList expected;
+        for (const QString& n : c.named)
+            expected << question(n);
+        EXPECT_EQ(named.join("\n").toStdString(), expected.join("\n").toStdString());
+        EXPECT_EQ(w.CurrentFileAbsolutePath, tempHome().Path() + c.openAfter + ".bef");
+        for (auto [name, inFile] : c.filesAfter.asKeyValueRange()) {
+            NotebookData saved;
+            ASSERT_EQ(testsupport::read(testsupport::readFile(tempHome().Path() + name + ".bef"), saved),
+                      TamsaNotes::ReadResult::Ok);
+            EXPECT_EQ(subjects(saved.MyRecord).join(' ').toStdString(), inFile.join(' ').toStdString())
+                << name.toStdString();
+        }
+        EXPECT_FALSE(TamsaNotes::Merge);
+    }
 }
 
 TEST(MWDrop, EntriesThatAreNoNotebookFilesAreSkipped)
