@@ -5,10 +5,12 @@
 
 #include "app/App.h"
 #include "app/Shell.h"
+#include "links/CommonPaths.h"
 #include "notebooks/TCollection.h"
 #include "notebooks/WRecents.h"
 #include "records/NotebookState.h"
 #include "records/WorkPool.h"
+#include "support/Recorders.h"
 #include "texts/Langage.h"
 
 #include <QApplication>
@@ -797,6 +799,36 @@ TEST_F(NotebookWindow, NotebookWithoutRecordsOpensWithABlankRecord)
     EXPECT_TRUE(mw().MyRecord[0].Subject.StrOriginal().isEmpty());
     EXPECT_TRUE(mw().SubjectTitle->isVisible());
     EXPECT_EQ(mw().nEFNote.size(), 1);
+}
+
+// The document of a record read from the older layout opens, as the same record's does read
+// from the current layout; saved and read again, it still opens.
+TEST_F(NotebookWindow, OlderLayoutDocumentOpens)
+{
+    TCommonPaths docs;
+    docs.SetInternalNameAndPath(QStringLiteral("Docs"), homePath("Documents/"));
+    CommonPathsModule::CommonPaths = {docs};
+    const QString document = homePath(QStringLiteral("Documents/Banque/relev\u00e9s 2010.pdf"));
+    ASSERT_TRUE(QDir().mkpath(homePath("Documents/Banque")));
+    writeBytes(document, "%PDF");
+    const QString ref = homePath("foreign-older.ref");
+    writeBytes(ref, sharedFixture("foreign-older.ref"));
+    // The second is the file the first one is saved as.
+    for (const QString& path : {ref, homePath("foreign-older.bef")}) {
+        SCOPED_TRACE(path.toStdString());
+        testModal().AnswerOpenFile(path);
+        chooseMenu("MenuOpen");
+        ASSERT_TRUE(mw().fileRead);
+        ASSERT_EQ(mw().SubjectTitle->Text(), "Banque Populaire");
+        testModal().ClearPrompts();
+        testLauncher().Calls.clear();
+        mw().nBBLDoc[0]->click();
+        EXPECT_TRUE(messages().isEmpty());
+        ASSERT_EQ(testLauncher().Calls.size(), 1);
+        EXPECT_EQ(testLauncher().Calls[0].target, document);
+        if (path == ref)
+            EditAndSave();
+    }
 }
 
 // A full disk refuses the save: the file keeps its bytes, the user is told, and the notebook
