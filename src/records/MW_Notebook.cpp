@@ -33,6 +33,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <future>
+#include <new>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -85,6 +87,22 @@ void TakeFileTime(const FolderItem& file)
     mw().STModifDate->setText(TamsaBasic::StrModifDate);
 }
 
+// The records of `owner` lent to `borrower` for the scope, and given back however it is left.
+class RecordsLent {
+public:
+    RecordsLent(QList<TRecord>& owner, QList<TRecord>& borrower) : m_owner(owner), m_borrower(borrower)
+    {
+        m_owner.swap(m_borrower);
+    }
+    ~RecordsLent() { m_owner.swap(m_borrower); }
+    RecordsLent(const RecordsLent&) = delete;
+    RecordsLent& operator=(const RecordsLent&) = delete;
+
+private:
+    QList<TRecord>& m_owner;
+    QList<TRecord>& m_borrower;
+};
+
 // The open notebook's state that a read which does not complete puts back.
 struct OpenNotebookState {
     CryptModule::CipherState Cipher = CryptModule::CipherState::Current();
@@ -97,6 +115,20 @@ struct OpenNotebookState {
     QString ModifLabel = mw().STModifDate->text();
     QString Extension = mw().Extension;
     qint32 ComputerSourceID = mw().ComputerSourceID;
+    QString LastUpdateMark = mw().LastUpdateMark;
+    bool SomeThingHasChanged = app().SomeThingHasChanged;
+    // A merge appends to the records: how many there were. A read replaces them: the records
+    // themselves, shared, not copied.
+    bool Merging;
+    qsizetype RecordCount = mw().MyRecord.size();
+    QList<TRecord> Records;
+    bool ListRefilled = false; // the records list shows what the read made of the records
+
+    explicit OpenNotebookState(bool merging) : Merging(merging)
+    {
+        if (!merging)
+            Records = mw().MyRecord;
+    }
 
     // The open notebook's password, privacy and the key they need.
     void RestoreKeys() const
@@ -108,13 +140,20 @@ struct OpenNotebookState {
         mw().CheckCrypt();
     }
 
-    void Restore() const
+    // The save guard's file, the file's date in the window and the date mark.
+    void RestoreFileTime() const
     {
-        RestoreKeys();
         TamsaNotes::LastNotebookFile = LastNotebookFile;
         TamsaNotes::NoteModificationDate = NoteModificationDate;
         TamsaBasic::StrModifDate = StrModifDate;
         mw().STModifDate->setText(ModifLabel);
+        mw().LastUpdateMark = LastUpdateMark;
+    }
+
+    void Restore() const
+    {
+        RestoreKeys();
+        RestoreFileTime();
         mw().Extension = Extension;
         mw().ComputerSourceID = ComputerSourceID;
     }
@@ -139,13 +178,8 @@ bool SaveGuardAllows(const FolderItem& file, bool replaceAgreed)
 bool WriteNotebookFile(FolderItem& file, QList<TRecord>& records, bool crypted)
 {
     NotebookData data;
-    data.MyRecord.swap(records);
     data.Marker = mw().Marker;
-    struct GiveBack {
-        QList<TRecord>& to;
-        QList<TRecord>& from;
-        ~GiveBack() { to.swap(from); }
-    } giveBack{records, data.MyRecord};
+    const RecordsLent lent(records, data.MyRecord);
     auto stream = BinaryStream::Create(file);
     if (!stream)
         return false;
@@ -406,17 +440,36 @@ bool MW::SaveBinData(const FolderItem& target, bool replaceAgreed)
     return true;
 }
 
-void MW::ReadBinData(const FolderItem& target)
+namespace {
+
+// Puts the open notebook back after a read that failed on the way: its records without what
+// a merge appended, the records list when it was filled, and the state the read had changed.
+void PutBack(const OpenNotebookState& before)
 {
-    const bool merging = TamsaNotes::Merge;
-    OpenAnother = false;
-    fileRead = false;
-    if (merging && CurrentFileAbsolutePath.isEmpty()) {
-        modal().MsgBox(TamsaNotes::StrMergeUntitled, 48, TamsaBasic::ReadFileError);
-        return;
+    MW& w = mw();
+    before.Restore();
+    w.fileRead = false;
+    if (before.Merging) {
+        if (w.MyRecord.size() > before.RecordCount)
+            w.MyRecord.resize(before.RecordCount);
+    } else {
+        w.MyRecord = before.Records;
     }
-    FolderItem f = target;
-    const OpenNotebookState before;
+    if (!before.ListRefilled)
+        return;
+    ShowRecordsList();
+    w.STNbrRecords->setText(TListBoxModule::RecordCountText(w.MyRecord.size()));
+    ShowFirstRecord();
+    app().SomeThingHasChanged = before.SomeThingHasChanged;
+    w.CheckChanged();
+    ShowSaveCommands();
+}
+
+// The read of MW.ReadBinData; what it throws leaves the open notebook to its caller to put back.
+void ReadNotebookFile(FolderItem& f, OpenNotebookState& before)
+{
+    MW& w = mw();
+    const bool merging = before.Merging;
     const auto refuse = [&](const QString& text) {
         if (!text.isEmpty())
             modal().MsgBox(text, 48, TamsaBasic::ReadFileError);
@@ -426,7 +479,7 @@ void MW::ReadBinData(const FolderItem& target)
     const auto refuseFile = [&](const QString& text) { refuse(f.DisplayName() + QStringLiteral(": ") + text); };
 
     if (f.DisplayName().size() > 4)
-        Extension = TamsaNotes::ExtensionFromName(f.DisplayName(), Extension);
+        w.Extension = TamsaNotes::ExtensionFromName(f.DisplayName(), w.Extension);
     const auto stream = BinaryStream::Open(f);
     if (!stream) {
         // Too large, or there but no file (a folder, fifo or device): no notebook.
@@ -443,14 +496,14 @@ void MW::ReadBinData(const FolderItem& target)
 
     TamsaNotes::THeader header;
     ReadResult result = TamsaNotes::ReadHeader(*stream, header);
-    ComputerSourceID = header.PlatformCode;
+    w.ComputerSourceID = header.PlatformCode;
     if (result == ReadResult::WrongFileFormat)
         return refuse(TamsaNotes::StrWrongFileFormat);
     if (result == ReadResult::OlderCipher)
         return refuseFile(TamsaNotes::StrOlderCipher);
 
     // Records leave a private notebook for a public one only when the user agrees.
-    if (merging && header.Crypted() && !CryptageActif) {
+    if (merging && header.Crypted() && !w.CryptageActif) {
         QString question = CryptModule::StrMergePrivateIntoPublic;
         question.replace(u'@', ModMenuRecents::NotebookName(f.Name()));
         if (modal().MsgBox(question, 52 + Modal::DefaultSecond, TamsaBasic::Warning + QStringLiteral(" !"))
@@ -480,21 +533,28 @@ void MW::ReadBinData(const FolderItem& target)
     }
 
     NotebookData data;
-    data.Extension = Extension;
-    if (merging)
-        data.MyRecord.swap(MyRecord);
+    data.Extension = w.Extension;
     TamsaNotes::BodyLayout layout = laidOut.valid() ? laidOut.get() : TamsaNotes::BodyLayout();
-    result = TamsaNotes::ReadBody(*stream, header, data, foreign, &layout);
-    if (merging)
-        MyRecord.swap(data.MyRecord);
+    {
+        // A merge appends to the open notebook's records where they are, and gives them back.
+        std::optional<RecordsLent> lent;
+        if (merging)
+            lent.emplace(w.MyRecord, data.MyRecord);
+        result = TamsaNotes::ReadBody(*stream, header, data, foreign, &layout);
+    }
     if (result != ReadResult::Ok)
         return refuseFile(TamsaNotes::StrDamagedFile);
+    if (!merging)
+        w.MyRecord.swap(data.MyRecord);
+    // Of what follows, only the records list needs memory for every record: it is filled
+    // before the file's notebook is taken for the open one.
+    before.ListRefilled = true;
+    ShowRecordsList();
     if (!merging) {
-        MyRecord.swap(data.MyRecord);
-        Marker = data.Marker;
-        ForgetSearchResults();
+        w.Marker = data.Marker;
+        w.ForgetSearchResults();
     }
-    LastUpdateMark = data.LastUpdateMark;
+    w.LastUpdateMark = data.LastUpdateMark;
 
     const QString path = f.AbsolutePath();
     if (merging) {
@@ -502,8 +562,8 @@ void MW::ReadBinData(const FolderItem& target)
         before.RestoreKeys();
         TamsaNotes::LastNotebookFile = before.LastNotebookFile;
     } else {
-        fileWasCrypted = header.Crypted();
-        CryptageActif = header.Crypted();
+        w.fileWasCrypted = header.Crypted();
+        w.CryptageActif = header.Crypted();
         if (!header.Crypted()) {
             CryptModule::MergePassWord.Clear();
             CryptModule::MergePassWord.Hidden = true;
@@ -514,54 +574,86 @@ void MW::ReadBinData(const FolderItem& target)
             const qint32 row = ModMenuRecents::AddInRecents(f, 1);
             if (row >= 0) {
                 const QByteArray tag = header.Crypted() ? CryptModule::CurrentPassWord.Str : QByteArray();
-                LBNotebook->topLevelItem(row)->setData(0, Qt::UserRole, tag);
+                w.LBNotebook->topLevelItem(row)->setData(0, Qt::UserRole, tag);
                 if (!header.Crypted())
                     wRecents().PBErasePSW->setVisible(true);
             }
         }
         NoteInCollection(path);
-        SelectLoadedNotebook(f);
+        w.SelectLoadedNotebook(f);
         if (how == Unlocked::Remembered)
             ModMenuRecents::NbrOfLoadedNotebooks = qint32(TamsaNotes::CurrentCollection().filePath.size());
         app().WritePreferences();
-        CheckCrypt();
+        w.CheckCrypt();
     }
 
     // Completing the read.
     if (!merging) {
         // An older-layout file is saved as a ".bef" beside it; only the file name's suffix counts.
-        CurrentFileAbsolutePath = path;
+        w.CurrentFileAbsolutePath = path;
         if (path.endsWith(u".ref", Qt::CaseInsensitive))
-            CurrentFileAbsolutePath.replace(path.size() - 4, 4, QStringLiteral(".bef"));
+            w.CurrentFileAbsolutePath.replace(path.size() - 4, 4, QStringLiteral(".bef"));
         const QString name = f.DisplayName();
-        const qsizetype ext = name.lastIndexOf(Extension, -1, Qt::CaseInsensitive);
-        CurrentFileName = ext >= 0 ? name.left(ext) : name;
+        const qsizetype ext = name.lastIndexOf(w.Extension, -1, Qt::CaseInsensitive);
+        w.CurrentFileName = ext >= 0 ? name.left(ext) : name;
     }
-    fileRead = true;
-    ShowRecordsList();
+    w.fileRead = true;
     if (!merging)
-        SaisieLocked = true;
-    SetBBAddData(!SaisieLocked);
-    LockUnlock();
+        w.SaisieLocked = true;
+    w.SetBBAddData(!w.SaisieLocked);
+    w.LockUnlock();
     ShowFileName();
-    STNbrRecords->setText(TListBoxModule::RecordCountText(MyRecord.size()));
+    w.STNbrRecords->setText(TListBoxModule::RecordCountText(w.MyRecord.size()));
     ShowFirstRecord();
     if (merging) {
         app().SomeThingHasChanged = true;
-        if (const auto own = FolderItem::FromPath(CurrentFileAbsolutePath))
-            SaveBinData(*own);
+        const auto own = FolderItem::FromPath(w.CurrentFileAbsolutePath);
+        // Not saved: the records stay merged and unsaved, the file and its date as they were.
+        if (!own || !w.SaveBinData(*own))
+            before.RestoreFileTime();
     } else {
         app().SomeThingHasChanged = false;
-        NoteHasChanged = false;
+        w.NoteHasChanged = false;
     }
-    CheckChanged();
-    DoResize();
+    w.CheckChanged();
+    w.DoResize();
     ShowSaveCommands();
-    SetMenuVisible(QStringLiteral("MenuMerge"), !MyRecord.isEmpty() && !SaisieLocked);
+    SetMenuVisible(QStringLiteral("MenuMerge"), !w.MyRecord.isEmpty() && !w.SaisieLocked);
     SetMenuVisible(QStringLiteral("MenuPrint"), false);
-    LB1->setFocus(Qt::OtherFocusReason);
+    w.LB1->setFocus(Qt::OtherFocusReason);
     if (merging)
-        SelectOnly(LBNotebook, ModMenuRecents::RowOfPath(CurrentFileAbsolutePath));
+        SelectOnly(w.LBNotebook, ModMenuRecents::RowOfPath(w.CurrentFileAbsolutePath));
+}
+
+} // namespace
+
+void MW::ReadBinData(const FolderItem& target)
+{
+    const bool merging = TamsaNotes::Merge;
+    OpenAnother = false;
+    fileRead = false;
+    if (merging && CurrentFileAbsolutePath.isEmpty()) {
+        modal().MsgBox(TamsaNotes::StrMergeUntitled, 48, TamsaBasic::ReadFileError);
+        return;
+    }
+    FolderItem f = target;
+    OpenNotebookState before(merging);
+    // Whatever ends the read on the way, the open notebook stays as it was.
+    const auto outOfMemory = [&] {
+        PutBack(before);
+        f.LastErrorCode = FolderItem::NotEnoughMemory;
+        app().CheckFileError(f);
+    };
+    try {
+        ReadNotebookFile(f, before);
+    } catch (const std::bad_alloc&) {
+        outOfMemory();
+    } catch (const std::system_error&) { // no thread to be had for the records
+        outOfMemory();
+    } catch (...) {
+        PutBack(before);
+        throw;
+    }
 }
 
 void MW::DoInitDataSet(bool newNotebook)

@@ -6,6 +6,9 @@
 #include "records/CryptModule.h"
 #include "records/WorkPool.h"
 
+#include <algorithm>
+#include <iterator>
+#include <new>
 #include <vector>
 
 namespace {
@@ -28,13 +31,19 @@ void prepareForThreads()
 
 using TamsaNotes::BodyLayout;
 
-// n default records appended to the list, its room exact and its pages mapped.
+// n default records appended to the list, its room exact and its pages mapped. The room is
+// taken apart first: a list's own reserve that gets no memory copies its records into none.
 void grow(QList<TRecord>& list, qint32 n)
 {
     const qsizetype first = list.size();
-    list.reserve(first + n); // exactly: a plain resize would round up to a power of two
-    PrefaultPages(list.data() + first, qint64(n) * qint64(sizeof(TRecord)));
-    list.resize(first + n);
+    QList<TRecord> grown;
+    grown.reserve(first + n); // exactly: a plain resize would round up to a power of two
+    if (grown.capacity() < first + n)
+        throw std::bad_alloc();
+    PrefaultPages(grown.data() + first, qint64(n) * qint64(sizeof(TRecord)));
+    std::move(list.begin(), list.end(), std::back_inserter(grown));
+    grown.resize(first + n);
+    list.swap(grown);
 }
 
 // Every record is checked before any is built, so a damaged file costs no memory. The layout

@@ -167,9 +167,10 @@ bool readBody(BodyReader& r, TRecord& rec, const TRecordReading& reading, bool c
             return false;
         if (!r.Cell(&rec.Subject) || !r.Cell(nullptr) || !r.Cell(nullptr))
             return false;
-        // Paths stay as stored; addresses and passwords come before their labels.
-        return r.List(rec.Notes, notes) && r.Pairs(rec.Docs, rec.DocsPath, docs) && r.Pairs(rec.Urls, rec.UrlsId, urls)
-               && r.Pairs(rec.Psws, rec.PswsId, psws);
+        // Paths take this system's separators as in the current layout; addresses and
+        // passwords come before their labels.
+        return r.List(rec.Notes, notes) && r.Pairs(rec.Docs, rec.DocsPath, docs, true)
+               && r.Pairs(rec.Urls, rec.UrlsId, urls) && r.Pairs(rec.Psws, rec.PswsId, psws);
     }
     if (!r.Cell(&rec.DateCreation) || !r.Cell(&rec.DateModification) || !r.Cell(&rec.Subject))
         return false;

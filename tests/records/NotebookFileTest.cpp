@@ -599,8 +599,7 @@ TEST(ForeignNotebooks, OlderLayout)
     EXPECT_NE(bank.DateModification.StrOriginal(), bank.DateCreation.StrOriginal());
     EXPECT_EQ(texts(bank.Notes), QStringList({QStringLiteral("Agence: rue de la R\u00e9publique"),
                                               QStringLiteral("Conseiller: Mme Lef\u00e8vre\rT\u00e9l. 01 23 45 67 89")}));
-    EXPECT_EQ(texts(bank.DocsPath), QStringList({QStringLiteral("@Docs@Banque:relev\u00e9s 2010.pdf"),
-                                                 QStringLiteral("Macintosh HD:Users:ann:cv.pdf")}));
+    EXPECT_EQ(texts(bank.Docs), QStringList({QStringLiteral("Relev\u00e9s"), QStringLiteral("CV")}));
     EXPECT_EQ(texts(bank.Urls), QStringList({"www.example.org/banque", "conseil@example.org"}));
     EXPECT_EQ(texts(bank.UrlsId), QStringList({"Site", "Mail"}));
     EXPECT_EQ(texts(bank.Psws), QStringList({QStringLiteral("4711"), QStringLiteral("S\u00e9same@2")}));
@@ -609,4 +608,39 @@ TEST(ForeignNotebooks, OlderLayout)
     for (const TRecord& r : d.MyRecord)
         for (const CellList* l : {&r.Notes, &r.Docs, &r.Urls, &r.Psws})
             EXPECT_FALSE(texts(*l).join(u'|').contains(u"dropped"));
+}
+
+// The older layout's document paths take this system's separators, as the same records read
+// from the current layout do, with and without the writer's common path defined here; saved
+// and read again they stay so.
+TEST(ForeignNotebooks, OlderLayoutPathsReadAsTheCurrentLayoutsDo)
+{
+    struct Case {
+        bool docsDefined;
+        QStringList bankPaths;
+    };
+    const Case cases[] = {
+        {false, {QStringLiteral("@Docs@Banque/relev\u00e9s 2010.pdf"), QStringLiteral("Macintosh HD/Users/ann/cv.pdf")}},
+        {true, {QStringLiteral("/home/ann/Documents/Banque/relev\u00e9s 2010.pdf"),
+                QStringLiteral("Macintosh HD/Users/ann/cv.pdf")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.docsDefined);
+        CommonPathsModule::CommonPaths.clear();
+        if (c.docsDefined)
+            definePath(QStringLiteral("Docs"), QStringLiteral("/home/ann/Documents/"));
+        NotebookData older;
+        older.Extension = QStringLiteral(".ref");
+        ASSERT_EQ(read(sharedFixture("foreign-older.ref"), older), ReadResult::Ok);
+        ASSERT_EQ(older.MyRecord.size(), 2);
+        NotebookData current;
+        ASSERT_EQ(read(sharedFixture("foreign-private.bef"), current, QStringLiteral("S\u00e9same 2")), ReadResult::Ok);
+        EXPECT_EQ(texts(older.MyRecord[0].DocsPath), c.bankPaths);
+        EXPECT_EQ(texts(older.MyRecord[0].DocsPath), texts(current.MyRecord[0].DocsPath));
+        EXPECT_EQ(texts(older.MyRecord[1].DocsPath), texts(current.MyRecord[1].DocsPath));
+
+        NotebookData again;
+        ASSERT_EQ(read(write(older, false), again), ReadResult::Ok);
+        EXPECT_EQ(texts(again.MyRecord[0].DocsPath), c.bankPaths);
+    }
 }

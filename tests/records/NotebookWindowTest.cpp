@@ -5,25 +5,87 @@
 
 #include "app/App.h"
 #include "app/Shell.h"
+#include "links/CommonPaths.h"
 #include "notebooks/TCollection.h"
 #include "notebooks/WRecents.h"
 #include "records/NotebookState.h"
 #include "records/WorkPool.h"
+#include "support/Recorders.h"
 #include "texts/Langage.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <functional>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZEPH_SANITIZED
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ZEPH_SANITIZED
+#endif
 
 using namespace testsupport;
 
 namespace {
+
+// Holds this process's address space to what it takes now and `room` bytes more while it
+// lives: what asks for more fails as on a machine out of memory.
+class MemoryLimit {
+public:
+    explicit MemoryLimit(qint64 room)
+    {
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        if (!statm.open(QIODevice::ReadOnly) || getrlimit(RLIMIT_AS, &m_old) != 0)
+            return;
+        const qint64 taken = statm.readAll().split(' ').value(0).toLongLong() * sysconf(_SC_PAGESIZE);
+        rlimit limit = m_old;
+        limit.rlim_cur = rlim_t(taken + room);
+        m_set = taken > 0 && setrlimit(RLIMIT_AS, &limit) == 0;
+    }
+    ~MemoryLimit()
+    {
+        if (m_set)
+            setrlimit(RLIMIT_AS, &m_old);
+    }
+    MemoryLimit(const MemoryLimit&) = delete;
+    MemoryLimit& operator=(const MemoryLimit&) = delete;
+    bool Set() const { return m_set; }
+
+private:
+    rlimit m_old {};
+    bool m_set = false;
+};
+
+// A public notebook of n records without texts: 28 bytes each in the file, many more in memory.
+QByteArray recordsWithoutTexts(qint32 n)
+{
+    NotebookData none;
+    QByteArray bytes = write(none, false);
+    qToBigEndian(n, bytes.data() + bytes.size() - 4); // the record count ends the file
+    const QByteArray body = fromHex("000000000000000000000000FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF");
+    bytes.reserve(bytes.size() + qsizetype(n) * body.size());
+    for (qint32 i = 0; i < n; ++i)
+        bytes += body;
+    return bytes;
+}
+
+// The file's modification time a year back, so that the window shows another date for it.
+void ageFile(const QString& path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addYears(-1), QFileDevice::FileModificationTime));
+}
 
 struct NotebookWindow : UntitledNotebook {
     static void Open(const QString& path) { mw().ReadBinData(item(path)); }
@@ -797,6 +859,138 @@ TEST_F(NotebookWindow, NotebookWithoutRecordsOpensWithABlankRecord)
     EXPECT_TRUE(mw().MyRecord[0].Subject.StrOriginal().isEmpty());
     EXPECT_TRUE(mw().SubjectTitle->isVisible());
     EXPECT_EQ(mw().nEFNote.size(), 1);
+}
+
+// A merge or an open that runs out of memory on the way leaves the open notebook as it was and
+// says why; saved afterwards, it is that notebook, and nobody is said to have changed its file.
+TEST_F(NotebookWindow, ReadOutOfMemoryLeavesTheOpenNotebookAsItWas)
+{
+#ifdef ZEPH_SANITIZED
+    GTEST_SKIP() << "the sanitizer reserves more address space than any limit";
+#endif
+    constexpr qint32 kRecords = 1000000;
+    const QString mine = homePath("mine.bef");
+    NotebookData five;
+    for (const char* subject : {"One", "Two", "Three", "Four", "Five"}) {
+        TRecord r = record(QString::fromLatin1(subject));
+        r.Notes = cells({u"note"});
+        five.MyRecord.append(r);
+    }
+    writeBytes(mine, write(five, false));
+    const QString big = homePath("big.bef");
+    const QByteArray bytes = recordsWithoutTexts(kRecords);
+    writeBytes(big, bytes);
+    ageFile(big);
+    // Room for the file and some more, far from enough for its records.
+    const qint64 room = bytes.size() + (64 << 20);
+    ASSERT_GT(qint64(kRecords) * qint64(sizeof(TRecord)), 2 * room);
+
+    testModal().AnswerOpenFile(mine);
+    chooseMenu("MenuOpen");
+    chooseMenu("MenuLockUnlock"); // Merge is offered for an unlocked notebook
+    const QStringList shown = Shown();
+    const QString date = mw().STModifDate->text();
+    const QString mark = mw().LastUpdateMark;
+    const TamsaNotes::GuardedFile guard = TamsaNotes::LastNotebookFile;
+    for (const char* command : {"MenuMerge", "MenuMerge", "MenuOpen"}) {
+        SCOPED_TRACE(command);
+        testModal().ClearPrompts();
+        testModal().AnswerOpenFile(big);
+        testModal().AnswerMsgBox();
+        {
+            MemoryLimit limit(room);
+            ASSERT_TRUE(limit.Set());
+            chooseMenu(command);
+        }
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_EQ(messages()[0].text, "big.bef: Out of memory");
+        EXPECT_EQ(messages()[0].style, 48);
+        EXPECT_FALSE(mw().fileRead);
+        EXPECT_EQ(mw().MyRecord.size(), 5);
+        EXPECT_EQ(Shown(), shown);
+        EXPECT_EQ(mw().STModifDate->text(), date);
+        EXPECT_EQ(mw().LastUpdateMark, mark);
+        EXPECT_EQ(TamsaNotes::LastNotebookFile.Path, guard.Path);
+        EXPECT_EQ(TamsaNotes::LastNotebookFile.Stamp, guard.Stamp);
+        EXPECT_EQ(mw().CurrentFileAbsolutePath, mine);
+        EXPECT_FALSE(mw().SaisieLocked);
+        EXPECT_FALSE(app().SomeThingHasChanged);
+    }
+    testModal().ClearPrompts();
+    EditAndSave();
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(subjectsInFile(mine), (QStringList{"One", "Two", "Three", "Four", "Five"}));
+    EXPECT_FALSE(app().SomeThingHasChanged);
+}
+
+// A merge whose save fails on a full disk keeps the merged records, unsaved, and the window
+// shows the date of the open notebook's file, not the merged file's; once there is room, Save
+// writes them without asking about another user.
+TEST_F(NotebookWindow, MergeWhoseSaveFailsShowsTheOpenFilesDate)
+{
+    SmallDisk disk(1 << 20);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "mounting a small disk needs root";
+    const QString mine = disk.Path() + "mine.bef";
+    writeNotebook(mine, {"Mine"});
+    const QString other = homePath("other.bef");
+    writeNotebook(other, {"Added"});
+    ageFile(other);
+    testModal().AnswerOpenFile(mine);
+    chooseMenu("MenuOpen");
+    chooseMenu("MenuLockUnlock");
+    const QString date = mw().STModifDate->text();
+    const TamsaNotes::GuardedFile guard = TamsaNotes::LastNotebookFile;
+    const QByteArray old = readFile(mine);
+    ASSERT_TRUE(disk.Fill());
+
+    testModal().ClearPrompts();
+    testModal().AnswerOpenFile(other);
+    testModal().AnswerMsgBox();
+    chooseMenu("MenuMerge");
+    ExpectDiskFullAndTheChangeKept("mine.bef");
+    EXPECT_EQ(listSubjects(), (QStringList{"Added", "Mine"}));
+    EXPECT_EQ(mw().STModifDate->text(), date);
+    EXPECT_EQ(TamsaNotes::LastNotebookFile.Path, guard.Path);
+    EXPECT_EQ(TamsaNotes::LastNotebookFile.Stamp, guard.Stamp);
+    EXPECT_EQ(readFile(mine), old);
+
+    ASSERT_TRUE(QFile::remove(disk.Path() + ".filler0"));
+    testModal().ClearPrompts();
+    chooseMenu("MenuSave");
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(subjectsInFile(mine), (QStringList{"Mine", "Added"}));
+    EXPECT_FALSE(app().SomeThingHasChanged);
+}
+
+// The document of a record read from the older layout opens, as the same record's does read
+// from the current layout; saved and read again, it still opens.
+TEST_F(NotebookWindow, OlderLayoutDocumentOpens)
+{
+    TCommonPaths docs;
+    docs.SetInternalNameAndPath(QStringLiteral("Docs"), homePath("Documents/"));
+    CommonPathsModule::CommonPaths = {docs};
+    const QString document = homePath(QStringLiteral("Documents/Banque/relev\u00e9s 2010.pdf"));
+    ASSERT_TRUE(QDir().mkpath(homePath("Documents/Banque")));
+    writeBytes(document, "%PDF");
+    const QString ref = homePath("foreign-older.ref");
+    writeBytes(ref, sharedFixture("foreign-older.ref"));
+    // The second is the file the first one is saved as.
+    for (const QString& path : {ref, homePath("foreign-older.bef")}) {
+        SCOPED_TRACE(path.toStdString());
+        testModal().AnswerOpenFile(path);
+        chooseMenu("MenuOpen");
+        ASSERT_TRUE(mw().fileRead);
+        ASSERT_EQ(mw().SubjectTitle->Text(), "Banque Populaire");
+        testModal().ClearPrompts();
+        testLauncher().Calls.clear();
+        mw().nBBLDoc[0]->click();
+        EXPECT_TRUE(messages().isEmpty());
+        ASSERT_EQ(testLauncher().Calls.size(), 1);
+        EXPECT_EQ(testLauncher().Calls[0].target, document);
+        if (path == ref)
+            EditAndSave();
+    }
 }
 
 // A full disk refuses the save: the file keeps its bytes, the user is told, and the notebook
