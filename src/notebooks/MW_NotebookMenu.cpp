@@ -249,10 +249,10 @@ void MW::EraseCollection()
 {
     using namespace TamsaNotes;
     if (ACollection.size() < 2) {
+        // The open notebook stays open, every record of it listed.
         ModMenuRecents::NbrOfLoadedNotebooks = 0;
         ACollection.clear();
         CollectionsNumber = 0;
-        LB1->clear();
         LBNotebook->clear();
         showCollectionName(DefaultCollection_Name);
         app().WritePreferences();

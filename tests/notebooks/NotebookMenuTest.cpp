@@ -404,18 +404,45 @@ TEST_F(NotebookMenu, DeletingTheOnlyCollectionReadsBackAndOffersAFirstNotebook)
     ExpectPrefsHoldCollections();
 }
 
-TEST_F(NotebookMenu, DeletingTheOnlyCollectionKeepsTheRecordsAndEmptiesBothLists)
+// The notebook open when the only collection goes stays open with every record listed, also
+// after the first-run window's Open is cancelled and after an edit and a save.
+TEST_F(NotebookMenu, DeletingTheOnlyCollectionKeepsTheOpenNotebookWithAllItsRecords)
 {
-    const QStringList p = Files({"A"});
-    Have({Collection("Home", p)});
-    mw().ReadBinData(item(p[0]));
-    FirstRunCloses();
+    const QString four = homePath("Four.bef");
+    const QStringList subjects{"One", "Two", "Three", "Four"};
+    writeNotebook(four, subjects);
+    Have({Collection("Home", {four})});
+    mw().ReadBinData(item(four));
+    testModal().OnShowModal(QStringLiteral("WInformations"), [](QWidget* w) {
+        QTest::mouseClick(w->findChild<QAbstractButton*>(QStringLiteral("BBLoad")), Qt::LeftButton);
+    });
+    testModal().AnswerOpenFile(std::nullopt);
     Choose("deletecollection");
+    testModal().VerifyAllAnswered();
     EXPECT_EQ(TamsaNotes::CollectionsNumber, 1); // read back: one empty collection
     EXPECT_TRUE(Rows().isEmpty());
-    EXPECT_EQ(mw().LB1->ListCount(), 0);
-    EXPECT_EQ(mw().MyRecord.size(), 1);
-    EXPECT_EQ(mw().CurrentFileAbsolutePath, p[0]);
+    EXPECT_EQ(mw().STNbrTheme->text(), "0 Notebooks");
+    EXPECT_EQ(mw().CurrentFileAbsolutePath, four);
+    EXPECT_EQ(mw().MyRecord.size(), 4);
+    QStringList listed = listSubjects();
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"Four", "One", "Three", "Two"}));
+    EXPECT_TRUE(listSubjects().contains(mw().SubjectTitle->Text()));
+
+    chooseMenu("MenuLockUnlock");
+    const QString shown = mw().SubjectTitle->Text();
+    QTest::keyClick(mw().SubjectTitle, Qt::Key_End);
+    QTest::keyClicks(mw().SubjectTitle, " edited");
+    chooseMenu("MenuSave");
+    EXPECT_EQ(listSubjects().size(), 4);
+    EXPECT_TRUE(listSubjects().contains(shown + " edited"));
+    EXPECT_EQ(subjectsInFile(four).size(), 4);
+    EXPECT_TRUE(subjectsInFile(four).contains(shown + " edited"));
+    // The notebook written is listed, and the collection kept in the preferences holds it.
+    EXPECT_EQ(notebookRows(), QStringList{four});
+    EXPECT_EQ(mw().STNbrTheme->text(), "1 Notebooks");
+    EXPECT_EQ(TamsaNotes::ACollection[0].filePath, QStringList{four});
+    ExpectPrefsHoldCollections();
 }
 
 TEST_F(NotebookMenu, CreatingACollectionTakesTheFirstRunNotebookAndPutsTheFormerLast)
