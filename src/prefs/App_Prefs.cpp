@@ -77,8 +77,9 @@ PrefsFile::State currentState(App& a, MW& w)
     s.WinHasBackColor = w.WinHasBackColor;
     s.WindowColor = rgb(w.WindowColor);
     s.DrawerHidden = a.DrawerHidden;
-    s.WRLeft = Outils::Sticker ? Outils::Sticker->x() : Outils::WRLeft;
-    s.WRTop = Outils::Sticker ? Outils::Sticker->y() : Outils::WRTop;
+    const QPoint sticker = Outils::StickerPlace();
+    s.WRLeft = sticker.x();
+    s.WRTop = sticker.y();
     s.CollectionsNumber = TamsaNotes::CollectionsNumber;
     s.CollectIon_Name = TamsaNotes::CollectIon_Name;
     s.CommonPaths = CommonPathsModule::CommonPaths;

@@ -13,9 +13,12 @@
 #include "support/SmallDisk.h"
 #include "texts/AutoLangModule.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <functional>
 #include <optional>
@@ -46,6 +49,11 @@ TEST(BeforeOpen, FirstStartWritesTheStartUpState)
     QByteArray expected = prefsData("first-start.txt");
     expected.replace("@TOP@", QByteArray::number(TamsaBasic::MWTop));
     expected.replace("@LEFT@", QByteArray::number(TamsaBasic::MWLeft));
+    // The place the sticker takes, not where it stood before the start placed it.
+    ASSERT_TRUE(Outils::Sticker);
+    expected.replace("@STICKER_LEFT@", QByteArray::number(Outils::Sticker->x()));
+    expected.replace("@STICKER_TOP@", QByteArray::number(Outils::Sticker->y()));
+    EXPECT_NE(Outils::Sticker->pos(), QPoint(0, 0));
     const QByteArray written = readFile(prefsFile());
     EXPECT_EQ(written.toStdString(), expected.toStdString());
     EXPECT_EQ(linesOf(written).size(), 66);
@@ -482,5 +490,54 @@ TEST(Prefs, DrawerToggleWritesOnlyAChange)
         mw().DoDrawer(c.hidden);
         EXPECT_EQ(QFileInfo::exists(prefsFile()), c.written);
         EXPECT_EQ(app().DrawerHidden, c.hidden);
+    }
+}
+
+// The place the user dragged the sticker to holds from start to start, also when the start
+// writes the preferences before the sticker is placed (a notebook read, a first notebook made).
+TEST(BeforeOpen, TheStickerKeepsItsPlaceFromStartToStart)
+{
+    const QString notebook = homePath("Start.bef");
+    struct Case {
+        const char* name;
+        bool firstRun; // the collection is empty: the first-run window makes a notebook
+    };
+    for (const Case c : {Case{"a notebook read at start", false}, Case{"a notebook made at start", true}}) {
+        SCOPED_TRACE(c.name);
+        const auto start = [&] {
+            mw().hide();
+            mw().LBNotebook->clear();
+            testModal().ClearPrompts();
+            if (c.firstRun) {
+                QFile::remove(notebook);
+                testModal().OnShowModal("WInformations", [](QWidget* w) {
+                    QTest::mouseClick(w->findChild<QAbstractButton*>("BBCreate"), Qt::LeftButton);
+                });
+                testModal().AnswerSaveFile(notebook);
+            } else {
+                writeNotebook(notebook, {"A subject"});
+            }
+            app().Event_Open();
+            testModal().VerifyAllAnswered();
+        };
+        givePrefs(PrefsFile::Write(c.firstRun ? withNotebooks({}, -1) : withNotebooks({notebook}, -1, notebook)));
+        start();
+        // A drag to (150, 250): the sticker's centre follows the pointer.
+        TSticker* s = Outils::Sticker;
+        const auto drag = [s](QEvent::Type type, QPoint global) {
+            QMouseEvent e(type, QPointF(s->mapFromGlobal(global)), QPointF(global), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(s, &e);
+        };
+        drag(QEvent::MouseButtonPress, s->geometry().center());
+        drag(QEvent::MouseMove, QPoint(150 + 48, 250 + 48));
+        drag(QEvent::MouseButtonRelease, QPoint(150 + 48, 250 + 48));
+        ASSERT_EQ(s->pos(), QPoint(150, 250));
+        for (int again = 1; again <= 2; ++again) {
+            start();
+            EXPECT_EQ(Outils::Sticker->pos(), QPoint(150, 250)) << "start " << again + 1;
+            const PrefsFile::State written = PrefsFile::Read(readFile(prefsFile())).Values;
+            EXPECT_EQ(QPoint(written.WRLeft, written.WRTop), QPoint(150, 250)) << "start " << again + 1;
+        }
     }
 }
