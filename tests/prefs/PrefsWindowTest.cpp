@@ -541,3 +541,48 @@ TEST(BeforeOpen, TheStickerKeepsItsPlaceFromStartToStart)
         }
     }
 }
+
+// A file cut inside a further collection's block keeps the current collection's name, read
+// whole before the cut, in the window and in the file written again.
+TEST(BeforeOpen, ACutInAFurtherCollectionKeepsTheCurrentCollectionsName)
+{
+    PrefsFile::State s = withNotebooks({}, -1);
+    TCollection travel{"Travel"};
+    travel.filePath = {"/nowhere/Rome.bef", "/nowhere/Oslo.bef"};
+    travel.NbrNoteBook = 2;
+    travel.IndexDefaultRecent = 1;
+    travel.LastReadedFile = travel.filePath[1];
+    s.ACollection << travel << TCollection{"Attic"};
+    s.CollectionsNumber = 3;
+    const QList<QByteArray> lines = linesOf(PrefsFile::Write(s));
+    const qsizetype block = lines.indexOf("Travel");
+    ASSERT_GT(block, 0);
+    struct Case {
+        const char* name;
+        qsizetype kept; // lines kept from the top
+    };
+    const Case cases[] = {
+        {"after the block's name", block + 1},
+        {"after its count", block + 2},
+        {"among its paths", block + 3},
+        {"before its last-read path", block + 5},
+        {"after the next block's name", block + 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        givePrefs(lines.mid(0, c.kept).join('\n') + '\n');
+        mw().hide();
+        mw().LBNotebook->clear();
+        testModal().ClearPrompts();
+        testModal().AnswerMsgBox(); // the read error
+        testModal().OnShowModal("WInformations", [](QWidget*) {});
+        app().Event_Open();
+        testModal().VerifyAllAnswered();
+        EXPECT_EQ(TamsaNotes::CollectIon_Name, "Work");
+        EXPECT_EQ(TamsaNotes::ACollection.value(0).Name, "Work");
+        EXPECT_EQ(mw().LabelCollectionName->text(), "Work");
+        const PrefsFile::Reading again = PrefsFile::Read(readFile(prefsFile()));
+        EXPECT_FALSE(again.Damaged);
+        EXPECT_EQ(again.Values.CollectIon_Name, "Work");
+    }
+}
