@@ -745,3 +745,47 @@ TEST_F(NotebookMenu, ForgettingPasswordsMakesTheNextPrivateOpenAsk)
 }
 
 } // namespace
+
+// A name holding "&" shows as it is in every menu that names it and underlines no key; its
+// item still opens or chooses what it names.
+TEST_F(NotebookMenu, NamesWithAnAmpersandShowAsTheyAreInTheMenus)
+{
+    // What the user reads of an item, and whether a letter of it is underlined.
+    const auto shown = [](const QAction* a) {
+        EXPECT_TRUE(QKeySequence::mnemonic(a->text()).isEmpty()) << a->text().toStdString();
+        return a->iconText();
+    };
+    const QStringList p = Files({"R&D", "Plain"});
+    Have({Collection("Lab & Co", p), Collection("A&&B", {}), Collection("R&D", {})});
+
+    QStringList recent;
+    for (const QAction* e : RecentEntries())
+        recent << shown(e);
+    EXPECT_EQ(recent, (QStringList{"Plain", "R&D"}));
+    RecentEntries().value(1)->trigger();
+    EXPECT_EQ(mw().CurrentFileAbsolutePath, p[0]);
+    ASSERT_EQ(Rows().value(mw().GetSelectedRow()), "R&D");
+
+    QMenu* menu = Menu();
+    ASSERT_TRUE(menu);
+    QStringList items;
+    for (const QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        items << shown(a);
+        if (a->menu())
+            for (const QAction* sub : a->menu()->actions())
+                items << QStringLiteral("> ") + shown(sub);
+    }
+    menu->close();
+    EXPECT_EQ(items, (QStringList{"Rename the notebooks collection (Lab & Co)", "Delete the notebook collection (Lab & Co)",
+                                  "Create a new notebooks collection", "Rename the current notebook (R&D)",
+                                  "Remove the current notebook (R&D)", "Select a notebooks collection", "> A&&B",
+                                  "> Lab & Co", "> R&D"}));
+
+    // The third entry of the submenu makes "R&D" the current collection.
+    Choose("2");
+    EXPECT_EQ(TamsaNotes::CollectIon_Name, "R&D");
+    EXPECT_EQ(Names(), (QStringList{"R&D", "A&&B", "Lab & Co"}));
+    EXPECT_EQ(mw().LabelCollectionName->text(), "R&D");
+}
