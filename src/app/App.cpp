@@ -120,8 +120,7 @@ void App::Event_Open()
     if (!TamsaNotes::ImmediatStop)
         guarded([this] { AfterWindowShown(); });
     if (Outils::Sticker && !TamsaNotes::ImmediatStop) {
-        Outils::Sticker->SetLeft(Outils::WRLeft);
-        Outils::Sticker->SetTop(Outils::WRTop);
+        Outils::Sticker->TakePlace(Outils::WRLeft, Outils::WRTop);
         Outils::Sticker->UpdateShow();
     }
 }

@@ -18,6 +18,12 @@ void TSticker::SetPictOnShow(const QPixmap* (*picture)())
     m_picture = picture;
 }
 
+void TSticker::TakePlace(int left, int top)
+{
+    move(left, top);
+    m_placed = true;
+}
+
 void TSticker::showEvent(QShowEvent* event)
 {
     if (const auto picture = std::exchange(m_picture, nullptr)) {
@@ -64,8 +70,12 @@ bool TSticker::Event_MouseDragged(int, int, int)
 
 void Outils::MoveSticker(qint32 left, qint32 top)
 {
-    Sticker->SetLeft(left);
-    Sticker->SetTop(top);
+    Sticker->TakePlace(left, top);
     Sticker->UpdateShow();
     app().WritePreferences();
+}
+
+QPoint Outils::StickerPlace()
+{
+    return Sticker && Sticker->HasPlace() ? Sticker->pos() : QPoint(WRLeft, WRTop);
 }

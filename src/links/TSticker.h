@@ -12,6 +12,10 @@ public:
     // and shape.
     void SetPictOnShow(const QPixmap* (*picture)());
 
+    // Puts the sticker at its place on the screen: the start's, or a drag's.
+    void TakePlace(int left, int top);
+    bool HasPlace() const { return m_placed; }
+
 protected:
     bool Event_MouseDown(int x, int y, int buttons) override;
     bool Event_MouseDragged(int x, int y, int buttons) override;
@@ -19,6 +23,7 @@ protected:
 
 private:
     const QPixmap* (*m_picture)() = nullptr;
+    bool m_placed = false;
 };
 
 namespace Outils {
@@ -30,4 +35,6 @@ inline qint32 WRTop = 0;
 
 // Puts the sticker at (left, top) on the screen and writes the preferences.
 void MoveSticker(qint32 left, qint32 top);
+// The place the preferences keep: the sticker's own once it has one, else the start's.
+QPoint StickerPlace();
 } // namespace Outils

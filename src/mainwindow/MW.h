@@ -387,7 +387,8 @@ public:
     // Carries out the item of that tag; always false.
     bool LBNotebook_ContextualMenuAction(QAction* item);
     // Deletes the current collection: the next one becomes current and its first notebook
-    // opens; without another, no collection is left and both lists are emptied.
+    // opens; without another, no collection is left, the notebook list is emptied and the open
+    // notebook stays open.
     void EraseCollection();
     // Makes collection i (1 or more) current, listing its notebooks whose files exist, and
     // opens its default, last-read or first notebook in a window emptied first.

@@ -189,16 +189,17 @@ bool MW::LBNotebook_ConstructContextualMenu(QMenu* base, qint32, qint32)
     const auto add = [](QMenu* m, const QString& caption, const char* tag) {
         m->addAction(caption)->setData(QString::fromLatin1(tag));
     };
-    add(base, StrChangeCollectionName + inParentheses(CollectIon_Name), "changecollectionname");
-    add(base, StrDeleteCollection + inParentheses(CollectIon_Name), "deletecollection");
+    const auto named = [](const QString& name) { return inParentheses(ModMenuRecents::MenuText(name)); };
+    add(base, StrChangeCollectionName + named(CollectIon_Name), "changecollectionname");
+    add(base, StrDeleteCollection + named(CollectIon_Name), "deletecollection");
     add(base, StrCreateAcollection, "createcollection");
     if (LBNotebook->topLevelItemCount() > 0) {
         Choisie = GetSelectedRow();
         if (const QTreeWidgetItem* row = LBNotebook->topLevelItem(Choisie)) {
             // The rename writes the open notebook, so only its own row offers it.
             if (!CurrentFileAbsolutePath.isEmpty() && row->text(1) == CurrentFileAbsolutePath)
-                add(base, ModMenuRecents::StrRenameNoteBook + inParentheses(row->text(0)), "renamenotebook");
-            add(base, ModMenuRecents::StrSuppressNoteBook + inParentheses(row->text(0)), "removenotebook");
+                add(base, ModMenuRecents::StrRenameNoteBook + named(row->text(0)), "renamenotebook");
+            add(base, ModMenuRecents::StrSuppressNoteBook + named(row->text(0)), "removenotebook");
         }
     }
     if (CollectionsNumber > 1) {
@@ -206,7 +207,7 @@ bool MW::LBNotebook_ConstructContextualMenu(QMenu* base, qint32, qint32)
         collections->menuAction()->setData(QStringLiteral("selectcollection"));
         UpdateTheCollectionsList();
         for (int k = 0; k < LBCollection->topLevelItemCount(); ++k)
-            collections->addAction(new MenuSub(LBCollection->topLevelItem(k)->text(0), k, collections));
+            collections->addAction(new MenuSub(ModMenuRecents::MenuText(LBCollection->topLevelItem(k)->text(0)), k, collections));
     }
     for (int i = 0; i < LBNotebook->topLevelItemCount(); ++i) {
         if (!LBNotebook->topLevelItem(i)->data(0, Qt::UserRole).toByteArray().isEmpty()) {
@@ -249,10 +250,10 @@ void MW::EraseCollection()
 {
     using namespace TamsaNotes;
     if (ACollection.size() < 2) {
+        // The open notebook stays open, every record of it listed.
         ModMenuRecents::NbrOfLoadedNotebooks = 0;
         ACollection.clear();
         CollectionsNumber = 0;
-        LB1->clear();
         LBNotebook->clear();
         showCollectionName(DefaultCollection_Name);
         app().WritePreferences();

@@ -77,8 +77,9 @@ PrefsFile::State currentState(App& a, MW& w)
     s.WinHasBackColor = w.WinHasBackColor;
     s.WindowColor = rgb(w.WindowColor);
     s.DrawerHidden = a.DrawerHidden;
-    s.WRLeft = Outils::Sticker ? Outils::Sticker->x() : Outils::WRLeft;
-    s.WRTop = Outils::Sticker ? Outils::Sticker->y() : Outils::WRTop;
+    const QPoint sticker = Outils::StickerPlace();
+    s.WRLeft = sticker.x();
+    s.WRTop = sticker.y();
     s.CollectionsNumber = TamsaNotes::CollectionsNumber;
     s.CollectIon_Name = TamsaNotes::CollectIon_Name;
     s.CommonPaths = CommonPathsModule::CommonPaths;
@@ -157,7 +158,7 @@ void readNotebookList(const TCollection& read, qint32 version)
 }
 
 // Rows 21 to 24: the collection count, the current collection's name and the further
-// collections, whose existing notebooks enter the recents list.
+// collections (none when row 24 was cut), whose existing notebooks enter the recents list.
 void readCollections(const PrefsFile::State& read)
 {
     TamsaNotes::CollectionsNumber = qMax(TamsaNotes::CollectionsNumber, read.CollectionsNumber);
@@ -251,7 +252,7 @@ void applyRows(App& a, MW& w, const PrefsFile::Reading& r)
     }
     if (r.Has(20))
         placeSticker(v.WRLeft, v.WRTop);
-    if (r.Has(24))
+    if (r.Has(23))
         readCollections(v);
     if (r.Has(25))
         CommonPathsModule::CommonPaths = v.CommonPaths;

@@ -218,7 +218,22 @@ void ShowFileName()
     mw().STFileName->setToolTip(mw().CurrentFileAbsolutePath);
 }
 
-// A file just written is the open notebook's file, unchanged, and its row the loaded one.
+// The notebook just read or written is the collection's last one and one of its notebooks;
+// true when that changed the collection.
+bool NoteInCollection(const QString& path)
+{
+    TCollection& c = TamsaNotes::CurrentCollection();
+    const bool changed = c.LastReadedFile != path || TamsaNotes::LastReadedFile != path || !c.filePath.contains(path);
+    TamsaNotes::LastReadedFile = path;
+    c.LastReadedFile = path;
+    if (!c.filePath.contains(path))
+        c.filePath.append(path);
+    c.NbrNoteBook = qint32(c.filePath.size());
+    return changed;
+}
+
+// A file just written is the open notebook's file, unchanged, its row the loaded one, and the
+// collection keeps it as the list shows it.
 void TakeWrittenFile(const FolderItem& file)
 {
     MW& w = mw();
@@ -236,17 +251,8 @@ void TakeWrittenFile(const FolderItem& file)
     w.SetBBAddData(!w.SaisieLocked);
     ModMenuRecents::AddInRecents(file, 1);
     ModMenuRecents::MarkLoaded(file.AbsolutePath());
-}
-
-// The notebook just read or created is the collection's last one and one of its notebooks.
-void NoteInCollection(const QString& path)
-{
-    TamsaNotes::LastReadedFile = path;
-    TCollection& c = TamsaNotes::CurrentCollection();
-    c.LastReadedFile = path;
-    if (!c.filePath.contains(path))
-        c.filePath.append(path);
-    c.NbrNoteBook = qint32(c.filePath.size());
+    if (NoteInCollection(file.AbsolutePath()))
+        app().WritePreferences();
 }
 
 // The Save As dialog until a name holding ".bef" or a refusal.
@@ -708,8 +714,6 @@ void MW::DoInitDataSet(bool newNotebook)
     TakeWrittenFile(*file);
     ModMenuRecents::SelectEntryInLBNotebook(*file);
     TamsaNotes::noteBookSaved = true;
-    NoteInCollection(CurrentFileAbsolutePath);
-    app().WritePreferences();
     if (LB1->ListCount() == 0)
         TamsaNotes::ShowDirective(TamsaNotes::StrTypeNewSubject);
 }

@@ -8,6 +8,7 @@
 #include "notebooks/Collections.h"
 #include "notebooks/ModMenuRecents.h"
 #include "notebooks/TCollection.h"
+#include "prefs/PrefsTestSupport.h"
 #include "search/FindDlg.h"
 #include "texts/TamsaBasicTexts.h"
 
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QImage>
 #include <QScrollBar>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace testsupport;
@@ -491,4 +493,48 @@ TEST_F(NotebookList, PrivateNotebookReadEarlierReopensWithoutItsPassword)
     EXPECT_EQ(mw().CurrentFileAbsolutePath, secret);
     EXPECT_TRUE(mw().CryptageActif);
     EXPECT_EQ(mw().SubjectTitle->Text(), "Hidden subject");
+}
+
+// The notebook a command wrote stays listed after File > Quit and is the one the next start
+// opens, whether Save As or New wrote it.
+TEST(BeforeOpen, ANotebookWrittenByACommandIsListedAndOpenedAtTheNextStart)
+{
+    const QString a = homePath("A.bef"), listed = homePath("Listed.bef"), b = homePath("B.bef");
+    struct Case {
+        const char* command;
+        QString written;
+        QStringList rowsAfter;
+    };
+    const Case cases[] = {
+        {"MenuSaveAs", b, {a, b, listed}},
+        {"MenuSaveAs", listed, {a, listed}},
+        {"MenuNewData", b, {a, b, listed}},
+    };
+    const auto start = [] {
+        mw().hide();
+        mw().LBNotebook->clear();
+        mw().LBRecents->clear();
+        app().Event_Open();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.written.toStdString());
+        writeNotebook(a, {"A subject"});
+        writeNotebook(listed, {"Listed subject"});
+        QFile::remove(b);
+        givePrefs(PrefsFile::Write(withNotebooks({a, listed}, -1, a)));
+        start();
+        ASSERT_EQ(mw().CurrentFileAbsolutePath, a);
+        testModal().AnswerSaveFile(c.written);
+        chooseMenu(c.command);
+        EXPECT_EQ(notebookRows(), c.rowsAfter);
+        EXPECT_EQ(mw().CurrentFileAbsolutePath, c.written);
+        QTimer::singleShot(0, [] { chooseMenu("FileQuit"); });
+        EXPECT_EQ(App::exec(), 0);
+
+        start();
+        EXPECT_EQ(notebookRows(), c.rowsAfter);
+        EXPECT_EQ(mw().CurrentFileAbsolutePath, c.written);
+        EXPECT_EQ(notebookRows().value(mw().GetSelectedRow()), c.written);
+        testModal().VerifyAllAnswered();
+    }
 }

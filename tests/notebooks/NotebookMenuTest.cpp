@@ -404,18 +404,45 @@ TEST_F(NotebookMenu, DeletingTheOnlyCollectionReadsBackAndOffersAFirstNotebook)
     ExpectPrefsHoldCollections();
 }
 
-TEST_F(NotebookMenu, DeletingTheOnlyCollectionKeepsTheRecordsAndEmptiesBothLists)
+// The notebook open when the only collection goes stays open with every record listed, also
+// after the first-run window's Open is cancelled and after an edit and a save.
+TEST_F(NotebookMenu, DeletingTheOnlyCollectionKeepsTheOpenNotebookWithAllItsRecords)
 {
-    const QStringList p = Files({"A"});
-    Have({Collection("Home", p)});
-    mw().ReadBinData(item(p[0]));
-    FirstRunCloses();
+    const QString four = homePath("Four.bef");
+    const QStringList subjects{"One", "Two", "Three", "Four"};
+    writeNotebook(four, subjects);
+    Have({Collection("Home", {four})});
+    mw().ReadBinData(item(four));
+    testModal().OnShowModal(QStringLiteral("WInformations"), [](QWidget* w) {
+        QTest::mouseClick(w->findChild<QAbstractButton*>(QStringLiteral("BBLoad")), Qt::LeftButton);
+    });
+    testModal().AnswerOpenFile(std::nullopt);
     Choose("deletecollection");
+    testModal().VerifyAllAnswered();
     EXPECT_EQ(TamsaNotes::CollectionsNumber, 1); // read back: one empty collection
     EXPECT_TRUE(Rows().isEmpty());
-    EXPECT_EQ(mw().LB1->ListCount(), 0);
-    EXPECT_EQ(mw().MyRecord.size(), 1);
-    EXPECT_EQ(mw().CurrentFileAbsolutePath, p[0]);
+    EXPECT_EQ(mw().STNbrTheme->text(), "0 Notebooks");
+    EXPECT_EQ(mw().CurrentFileAbsolutePath, four);
+    EXPECT_EQ(mw().MyRecord.size(), 4);
+    QStringList listed = listSubjects();
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"Four", "One", "Three", "Two"}));
+    EXPECT_TRUE(listSubjects().contains(mw().SubjectTitle->Text()));
+
+    chooseMenu("MenuLockUnlock");
+    const QString shown = mw().SubjectTitle->Text();
+    QTest::keyClick(mw().SubjectTitle, Qt::Key_End);
+    QTest::keyClicks(mw().SubjectTitle, " edited");
+    chooseMenu("MenuSave");
+    EXPECT_EQ(listSubjects().size(), 4);
+    EXPECT_TRUE(listSubjects().contains(shown + " edited"));
+    EXPECT_EQ(subjectsInFile(four).size(), 4);
+    EXPECT_TRUE(subjectsInFile(four).contains(shown + " edited"));
+    // The notebook written is listed, and the collection kept in the preferences holds it.
+    EXPECT_EQ(notebookRows(), QStringList{four});
+    EXPECT_EQ(mw().STNbrTheme->text(), "1 Notebooks");
+    EXPECT_EQ(TamsaNotes::ACollection[0].filePath, QStringList{four});
+    ExpectPrefsHoldCollections();
 }
 
 TEST_F(NotebookMenu, CreatingACollectionTakesTheFirstRunNotebookAndPutsTheFormerLast)
@@ -718,3 +745,47 @@ TEST_F(NotebookMenu, ForgettingPasswordsMakesTheNextPrivateOpenAsk)
 }
 
 } // namespace
+
+// A name holding "&" shows as it is in every menu that names it and underlines no key; its
+// item still opens or chooses what it names.
+TEST_F(NotebookMenu, NamesWithAnAmpersandShowAsTheyAreInTheMenus)
+{
+    // What the user reads of an item, and whether a letter of it is underlined.
+    const auto shown = [](const QAction* a) {
+        EXPECT_TRUE(QKeySequence::mnemonic(a->text()).isEmpty()) << a->text().toStdString();
+        return a->iconText();
+    };
+    const QStringList p = Files({"R&D", "Plain"});
+    Have({Collection("Lab & Co", p), Collection("A&&B", {}), Collection("R&D", {})});
+
+    QStringList recent;
+    for (const QAction* e : RecentEntries())
+        recent << shown(e);
+    EXPECT_EQ(recent, (QStringList{"Plain", "R&D"}));
+    RecentEntries().value(1)->trigger();
+    EXPECT_EQ(mw().CurrentFileAbsolutePath, p[0]);
+    ASSERT_EQ(Rows().value(mw().GetSelectedRow()), "R&D");
+
+    QMenu* menu = Menu();
+    ASSERT_TRUE(menu);
+    QStringList items;
+    for (const QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        items << shown(a);
+        if (a->menu())
+            for (const QAction* sub : a->menu()->actions())
+                items << QStringLiteral("> ") + shown(sub);
+    }
+    menu->close();
+    EXPECT_EQ(items, (QStringList{"Rename the notebooks collection (Lab & Co)", "Delete the notebook collection (Lab & Co)",
+                                  "Create a new notebooks collection", "Rename the current notebook (R&D)",
+                                  "Remove the current notebook (R&D)", "Select a notebooks collection", "> A&&B",
+                                  "> Lab & Co", "> R&D"}));
+
+    // The third entry of the submenu makes "R&D" the current collection.
+    Choose("2");
+    EXPECT_EQ(TamsaNotes::CollectIon_Name, "R&D");
+    EXPECT_EQ(Names(), (QStringList{"R&D", "A&&B", "Lab & Co"}));
+    EXPECT_EQ(mw().LabelCollectionName->text(), "R&D");
+}

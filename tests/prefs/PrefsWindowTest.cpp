@@ -13,9 +13,12 @@
 #include "support/SmallDisk.h"
 #include "texts/AutoLangModule.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <functional>
 #include <optional>
@@ -46,6 +49,11 @@ TEST(BeforeOpen, FirstStartWritesTheStartUpState)
     QByteArray expected = prefsData("first-start.txt");
     expected.replace("@TOP@", QByteArray::number(TamsaBasic::MWTop));
     expected.replace("@LEFT@", QByteArray::number(TamsaBasic::MWLeft));
+    // The place the sticker takes, not where it stood before the start placed it.
+    ASSERT_TRUE(Outils::Sticker);
+    expected.replace("@STICKER_LEFT@", QByteArray::number(Outils::Sticker->x()));
+    expected.replace("@STICKER_TOP@", QByteArray::number(Outils::Sticker->y()));
+    EXPECT_NE(Outils::Sticker->pos(), QPoint(0, 0));
     const QByteArray written = readFile(prefsFile());
     EXPECT_EQ(written.toStdString(), expected.toStdString());
     EXPECT_EQ(linesOf(written).size(), 66);
@@ -482,5 +490,99 @@ TEST(Prefs, DrawerToggleWritesOnlyAChange)
         mw().DoDrawer(c.hidden);
         EXPECT_EQ(QFileInfo::exists(prefsFile()), c.written);
         EXPECT_EQ(app().DrawerHidden, c.hidden);
+    }
+}
+
+// The place the user dragged the sticker to holds from start to start, also when the start
+// writes the preferences before the sticker is placed (a notebook read, a first notebook made).
+TEST(BeforeOpen, TheStickerKeepsItsPlaceFromStartToStart)
+{
+    const QString notebook = homePath("Start.bef");
+    struct Case {
+        const char* name;
+        bool firstRun; // the collection is empty: the first-run window makes a notebook
+    };
+    for (const Case c : {Case{"a notebook read at start", false}, Case{"a notebook made at start", true}}) {
+        SCOPED_TRACE(c.name);
+        const auto start = [&] {
+            mw().hide();
+            mw().LBNotebook->clear();
+            testModal().ClearPrompts();
+            if (c.firstRun) {
+                QFile::remove(notebook);
+                testModal().OnShowModal("WInformations", [](QWidget* w) {
+                    QTest::mouseClick(w->findChild<QAbstractButton*>("BBCreate"), Qt::LeftButton);
+                });
+                testModal().AnswerSaveFile(notebook);
+            } else {
+                writeNotebook(notebook, {"A subject"});
+            }
+            app().Event_Open();
+            testModal().VerifyAllAnswered();
+        };
+        givePrefs(PrefsFile::Write(c.firstRun ? withNotebooks({}, -1) : withNotebooks({notebook}, -1, notebook)));
+        start();
+        // A drag to (150, 250): the sticker's centre follows the pointer.
+        TSticker* s = Outils::Sticker;
+        const auto drag = [s](QEvent::Type type, QPoint global) {
+            QMouseEvent e(type, QPointF(s->mapFromGlobal(global)), QPointF(global), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(s, &e);
+        };
+        drag(QEvent::MouseButtonPress, s->geometry().center());
+        drag(QEvent::MouseMove, QPoint(150 + 48, 250 + 48));
+        drag(QEvent::MouseButtonRelease, QPoint(150 + 48, 250 + 48));
+        ASSERT_EQ(s->pos(), QPoint(150, 250));
+        for (int again = 1; again <= 2; ++again) {
+            start();
+            EXPECT_EQ(Outils::Sticker->pos(), QPoint(150, 250)) << "start " << again + 1;
+            const PrefsFile::State written = PrefsFile::Read(readFile(prefsFile())).Values;
+            EXPECT_EQ(QPoint(written.WRLeft, written.WRTop), QPoint(150, 250)) << "start " << again + 1;
+        }
+    }
+}
+
+// A file cut inside a further collection's block keeps the current collection's name, read
+// whole before the cut, in the window and in the file written again.
+TEST(BeforeOpen, ACutInAFurtherCollectionKeepsTheCurrentCollectionsName)
+{
+    PrefsFile::State s = withNotebooks({}, -1);
+    TCollection travel{"Travel"};
+    travel.filePath = {"/nowhere/Rome.bef", "/nowhere/Oslo.bef"};
+    travel.NbrNoteBook = 2;
+    travel.IndexDefaultRecent = 1;
+    travel.LastReadedFile = travel.filePath[1];
+    s.ACollection << travel << TCollection{"Attic"};
+    s.CollectionsNumber = 3;
+    const QList<QByteArray> lines = linesOf(PrefsFile::Write(s));
+    const qsizetype block = lines.indexOf("Travel");
+    ASSERT_GT(block, 0);
+    struct Case {
+        const char* name;
+        qsizetype kept; // lines kept from the top
+    };
+    const Case cases[] = {
+        {"after the block's name", block + 1},
+        {"after its count", block + 2},
+        {"among its paths", block + 3},
+        {"before its last-read path", block + 5},
+        {"after the next block's name", block + 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        givePrefs(lines.mid(0, c.kept).join('\n') + '\n');
+        mw().hide();
+        mw().LBNotebook->clear();
+        testModal().ClearPrompts();
+        testModal().AnswerMsgBox(); // the read error
+        testModal().OnShowModal("WInformations", [](QWidget*) {});
+        app().Event_Open();
+        testModal().VerifyAllAnswered();
+        EXPECT_EQ(TamsaNotes::CollectIon_Name, "Work");
+        EXPECT_EQ(TamsaNotes::ACollection.value(0).Name, "Work");
+        EXPECT_EQ(mw().LabelCollectionName->text(), "Work");
+        const PrefsFile::Reading again = PrefsFile::Read(readFile(prefsFile()));
+        EXPECT_FALSE(again.Damaged);
+        EXPECT_EQ(again.Values.CollectIon_Name, "Work");
     }
 }
