@@ -1,4 +1,5 @@
-# Shared by scripts/run and scripts/test: installs what is missing, configures and builds.
+# Shared by scripts/run and scripts/test: installs what is missing and configures the build folder
+# (both use the same one); each script then builds what it needs.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${ZEPH_BUILD_DIR:-$ROOT/build}"
@@ -6,7 +7,7 @@ BUILD="${ZEPH_BUILD_DIR:-$ROOT/build}"
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-multimedia-dev
   qt6-image-formats-plugins libssl-dev libcurl4-openssl-dev libgtest-dev libgmock-dev
   libbenchmark-dev fonts-liberation2 gstreamer1.0-plugins-good xvfb xauth imagemagick poppler-utils
-  qt6-translations-l10n libx11-dev xdg-utils)
+  qt6-translations-l10n libx11-dev xdg-utils make)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -20,7 +21,6 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 if [ ! -f "$BUILD/build.ninja" ]; then
-  # The benchmarks are built too, so that they keep building.
+  # scripts/test builds the benchmarks too, so that they keep building.
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEPH_BUILD_BENCH=ON
 fi
-cmake --build "$BUILD" -j "$(nproc)"
