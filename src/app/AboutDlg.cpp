@@ -6,9 +6,9 @@
 #include "app/Guard.h"
 #include "app/Res.h"
 #include "app/TamsaBasic.h"
+#include "links/Opening.h"
 #include "mainwindow/Controls.h"
 #include "platform/Bundle.h"
-#include "platform/Launcher.h"
 #include "platform/SystemInfo.h"
 #include "texts/TamsaBasicTexts.h"
 
@@ -70,14 +70,14 @@ AboutDlg::AboutDlg()
     STUpdate = control<QLabel>(this, "STUpdate", {41, 335, 260, 20}, 11);
     STURL = control<LinkLabel>(this, "STURL", {41, 357, 260, 20}, 11);
     STURL->setText(QStringLiteral("Orvandelle"));
-    STURL->MouseDown = [] { launcher().OpenUrl(QUrl(TamsaBasic::ZephoSiteURL)); };
+    STURL->MouseDown = [] { OpenOrSay(QUrl(TamsaBasic::ZephoSiteURL)); };
     EFAbout = control<QTextEdit>(this, "EFAbout", {20, 234, 302, 89}, 11);
     EFAbout->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     EFAbout->setStyleSheet(QStringLiteral("QTextEdit { background-color: #CBFCEA; color: black; }"));
     STemailTo = control<QLabel>(this, "STemailTo", {20, 376, 302, 20}, 11);
     STemailTo->setText(QStringLiteral("Anregungen und Anmerkungen schreiben Sie bitte an:"));
     STmailName = control<LinkLabel>(this, "STmailName", {41, 395, 260, 20}, 11);
-    STmailName->MouseDown = [] { launcher().OpenUrl(QUrl(TamsaBasic::ZephoSiteMail)); };
+    STmailName->MouseDown = [] { OpenOrSay(QUrl(TamsaBasic::ZephoSiteMail)); };
     STSystem = control<QLabel>(this, "STSystem", {28, 419, 294, 20}, 12);
     STSystem->setText(SystemInfo::OSVersionString());
     STSystemName = control<QLabel>(this, "STSystemName", {20, 440, 302, 20}, 12);

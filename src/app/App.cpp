@@ -11,8 +11,8 @@
 #include "app/Utilites_100.h"
 #include "editor/TEditField.h"
 #include "editor/TListBox.h"
-#include "links/CommonPathsTexts.h"
 #include "links/Drawer.h"
+#include "links/Opening.h"
 #include "links/DrawerWindow.h"
 #include "links/TSticker.h"
 #include "mainwindow/Controls.h"
@@ -467,15 +467,21 @@ void App::DoHelp()
 {
     const QString path = Bundle::ResourcesFolder() + TamsaBasic::HelpFileName;
     const std::optional<FolderItem> file = FolderItem::FromPath(path);
-    const bool found = file && file->Exists();
-    if (found && launcher().OpenFile(file->AbsolutePath()))
-        return;
-    if (found && launcher().OpenerMissing()) {
-        modal().MsgBox(CommonPathsModule::StrNoOpener, Modal::IconCaution, TamsaBasic::Warning + QStringLiteral(" !"));
-        return;
-    }
-    const QString question = TamsaBasic::UnableToOpenFile + TamsaBasic::HelpFileName + QStringLiteral(".\n")
-        + TamsaBasic::LookFileOnTheWeb;
-    if (modal().MsgBox(question, 36, TamsaBasic::Warning + QStringLiteral(" !")) == TamsaBasic::YesPressed)
-        launcher().OpenUrl(QUrl(TamsaBasic::URLHelpFileName));
+    const auto offerWebCopy = [] {
+        const QString question = TamsaBasic::UnableToOpenFile + TamsaBasic::HelpFileName + QStringLiteral(".\n")
+            + TamsaBasic::LookFileOnTheWeb;
+        if (modal().MsgBox(question, 36, TamsaBasic::Warning + QStringLiteral(" !")) == TamsaBasic::YesPressed)
+            OpenOrSay(QUrl(TamsaBasic::URLHelpFileName));
+    };
+    if (!file || !file->Exists())
+        return offerWebCopy();
+    launcher().OpenFile(file->AbsolutePath(), [path, offerWebCopy] {
+        guarded([&] {
+            // Without the opener the web copy would not open either: that is said instead.
+            if (launcher().OpenerMissing())
+                SayCannotOpen(path);
+            else
+                offerWebCopy();
+        });
+    });
 }

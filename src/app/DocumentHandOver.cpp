@@ -145,6 +145,9 @@ DocumentHandOver::Start DocumentHandOver::Begin(const QStringList& paths, int wa
     const QDeadlineTimer deadline(waitMs);
     for (;;) {
         const bool first = m_lock->TryLock();
+        // No lock file could be made: no program holds one, and none could hand over to this one.
+        if (!first && !m_lock->HeldElsewhere())
+            return Start::Alone;
         switch (HandOver(paths, first ? QDeadlineTimer(0) : deadline)) {
         case Delivery::Taken:
             return Start::HandedOver;

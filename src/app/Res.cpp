@@ -1,6 +1,7 @@
 #include "app/Res.h"
 
 #include "platform/Bundle.h"
+#include "platform/FolderItem.h"
 #include "platform/Pictures.h"
 #include "platform/Sound.h"
 
@@ -46,12 +47,16 @@ struct KeptSound {
     Res::BundleSound* sound = nullptr;
 };
 
+// The largest sound file played.
+constexpr qint64 kMaxSoundBytes = qint64(64) << 20;
+
 const Res::BundleSound* bundleSound(KeptSound& kept, const char* fileName)
 {
     if (!kept.tried) {
         kept.tried = true;
         const QString path = lookFor(fileName);
-        if (!path.isEmpty() && QFileInfo(path).isFile())
+        // A fifo would block the player, a device never end.
+        if (!path.isEmpty() && IsRegularFile(path, kMaxSoundBytes))
             kept.sound = new Res::BundleSound(path);
     }
     return kept.sound;

@@ -6,7 +6,8 @@
 // The bundle's pictures and sounds. Each accessor loads its file from the Resources folder
 // on first use and keeps it for the run; callers share the object and never free it.
 // An absent picture gives nullptr and is looked for again on the next call; an absent
-// sound gives nullptr for the whole run.
+// sound gives nullptr for the whole run. A file that is no regular file of at most 64 MB (a
+// fifo, a device) counts as absent.
 namespace Res {
 
 // A sound file of the bundle, played through the sound service.

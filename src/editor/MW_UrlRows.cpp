@@ -7,8 +7,8 @@
 #include "editor/RowParts.h"
 #include "editor/RowScheme.h"
 #include "editor/TEditField.h"
+#include "links/Opening.h"
 #include "platform/Errors.h"
-#include "platform/Launcher.h"
 #include "texts/EditorTexts.h"
 
 #include <QUrl>
@@ -87,7 +87,7 @@ void MW::BBWUrl_Action(BevelButton* sender)
     // The field keeps the text as typed; only the copy is made openable.
     QString u = checkedAt(nEFUrl, ControlIndex(sender) - 1)->Text();
     if (CheckUrl(u))
-        launcher().OpenUrl(QUrl(u, QUrl::TolerantMode));
+        OpenOrSay(QUrl(u, QUrl::TolerantMode));
 }
 
 void MW::EFUrlId_ColorChanged(TEditField* sender)

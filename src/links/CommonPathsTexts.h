@@ -16,6 +16,9 @@ inline QString StrMenuCommonPath = QStringLiteral("Manage common Paths");
 // Shown when a document, folder or address could not open because the desktop's opener is missing.
 inline QString StrNoOpener = QStringLiteral(
     "Documents and addresses cannot be opened: the program xdg-open (package xdg-utils) is not installed.");
+// Shown when the desktop's opener did not open a document, folder or address (%1).
+inline QString StrCannotOpen =
+    QStringLiteral("%1 cannot be opened: the desktop's opener xdg-open found no program for it.");
 
 // Sets the texts for TamsaBasic::Langage (0 English, 1 French, 2 German); any other value
 // leaves them as they are.

@@ -1,7 +1,6 @@
 #include "links/DesktopEntry.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "platform/FolderItem.h"
 
 namespace {
 
@@ -113,11 +112,8 @@ std::optional<DesktopEntry> ReadDesktopEntry(const QString& absolutePath)
     if (!absolutePath.endsWith(QStringLiteral(".desktop")))
         return std::nullopt;
     // A regular file of an entry's size only: a fifo so named would block, a device never end.
-    const QFileInfo info(absolutePath);
-    if (!info.isFile() || info.size() > kMaxEntryBytes)
+    const std::optional<QByteArray> text = ReadRegularFile(absolutePath, kMaxEntryBytes);
+    if (!text)
         return std::nullopt;
-    QFile f(absolutePath);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return ParseDesktopEntry(f.read(kMaxEntryBytes));
+    return ParseDesktopEntry(*text);
 }

@@ -6,6 +6,7 @@
 #include "app/Res.h"
 #include "links/DesktopEntry.h"
 #include "links/Drawer.h"
+#include "links/Opening.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
 #include "platform/FolderItem.h"
@@ -124,17 +125,21 @@ void popUpMenu(Cell* cell, QContextMenuEvent* event, bool (Drawer::*construct)(C
     });
 }
 
-// Starts the entry at path as its kind wants; false when nothing could be started.
+// Starts the entry at path as its kind wants; false when its program could not be started. A
+// folder or document that does not open is told when the opener has ended.
 bool start(const FolderItem& file)
 {
     const QString path = file.NativePath();
-    if (file.Directory())
-        return launcher().OpenFile(file.AbsolutePath());
+    if (file.Directory()) {
+        OpenOrSay(file.AbsolutePath());
+        return true;
+    }
     if (const std::optional<DesktopEntry> entry = ReadDesktopEntry(path))
         return launcher().StartProgram(entry->Exec.first(), entry->Exec.mid(1));
     if (RunsAsProgram(path))
         return launcher().StartProgram(path, {});
-    return launcher().OpenFile(path);
+    OpenOrSay(path);
+    return true;
 }
 
 } // namespace

@@ -6,12 +6,12 @@
 #include "links/CommonPaths.h"
 #include "links/CommonPathsTexts.h"
 #include "links/DrawerWindow.h"
+#include "links/Opening.h"
 #include "links/WAskForCommonPath.h"
 #include "mainwindow/Controls.h"
 #include "platform/Errors.h"
 #include "platform/FolderItem.h"
 #include "platform/Keyboard.h"
-#include "platform/Launcher.h"
 #include "platform/Modal.h"
 #include "texts/EditorTexts.h"
 #include "texts/TamsaBasicTexts.h"
@@ -88,14 +88,8 @@ void MW::ShowFile(qint32 position)
     }
     try {
         if (item->Exists()) {
-            if (launcher().OpenFile(item->NativePath()))
-                return;
-            if (launcher().OpenerMissing()) {
-                modal().MsgBox(CommonPathsModule::StrNoOpener, Modal::IconCaution,
-                               TamsaBasic::Warning + QStringLiteral(" !"));
-                return;
-            }
-            throw std::runtime_error("launch failed");
+            OpenOrSay(item->NativePath());
+            return;
         }
         // The title stays: the document may only be out of reach for now (an unmounted share).
         modal().MsgBox(TEditFieldModule::StrInvalidPath, Modal::IconCaution, TamsaBasic::ReadFileError);

@@ -1,1 +1,1 @@
-target_sources(zeph_gui PRIVATE links/MW_Links.cpp)
+target_sources(zeph_gui PRIVATE links/MW_Links.cpp links/Opening.h links/Opening.cpp)

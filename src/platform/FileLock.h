@@ -13,13 +13,17 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // False while another process holds it, or when the file cannot be opened.
+    // False while another process holds it, or when the file can be neither made nor opened
+    // (a read-only folder, no inode left, a link in its place): HeldElsewhere tells which.
     bool TryLock();
     void Unlock();
     bool IsLocked() const { return m_locked; }
+    // Whether the last TryLock found the lock held by another process.
+    bool HeldElsewhere() const { return m_heldElsewhere; }
 
 private:
     QString m_path;
     int m_fd = -1;
     bool m_locked = false;
+    bool m_heldElsewhere = false;
 };

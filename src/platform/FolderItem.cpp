@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <QFile>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 std::optional<FolderItem> FolderItem::FromPath(const QString& path)
 {
@@ -125,4 +127,48 @@ qint32 FolderItem::CodeFromErrno(int err, bool forWrite)
     default:
         return 1000 + err; // shown as an unknown I/O error with its number
     }
+}
+
+namespace {
+bool regularWithin(const struct stat& st, qint64 maxBytes)
+{
+    return S_ISREG(st.st_mode) && st.st_size <= maxBytes;
+}
+} // namespace
+
+std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes)
+{
+    // Without blocking: a fifo is refused by fstat before anything is read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st {};
+    std::optional<QByteArray> data;
+    if (::fstat(fd, &st) == 0 && regularWithin(st, maxBytes)) {
+        // One byte more than its size tells a file that grew since: it is refused too.
+        QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
+        qsizetype got = 0;
+        bool failed = false;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            failed = n < 0;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        if (!failed && got <= st.st_size) {
+            bytes.truncate(got);
+            data = std::move(bytes);
+        }
+    }
+    ::close(fd);
+    return data;
+}
+
+bool IsRegularFile(const QString& path, qint64 maxBytes)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && regularWithin(st, maxBytes);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QFileDevice>
 #include <QString>
@@ -66,3 +67,10 @@ private:
     explicit FolderItem(QString path) : m_path(std::move(path)) {}
     QString m_path; // absolute, without a trailing "/" (except the root)
 };
+
+// The contents of a regular file (links followed) of at most maxBytes bytes; nothing for a
+// folder, a fifo or a device, a larger file or one that cannot be read. A fifo is never waited
+// on, a device never read.
+std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes);
+// Whether the path names such a file, for a file that another library reads itself.
+bool IsRegularFile(const QString& path, qint64 maxBytes);

@@ -1,6 +1,7 @@
 #include "platform/Launcher.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -38,16 +39,44 @@ bool RunsAsProgram(const QString& absolutePath)
     return head == QByteArrayLiteral("\x7f" "ELF") || head.startsWith("#!");
 }
 
-bool DesktopLauncher::OpenFile(const QString& absolutePath)
+void DesktopLauncher::OpenFile(const QString& absolutePath, Failed failed)
 {
-    if (RunsAsProgram(absolutePath))
-        return QProcess::startDetached(QFileInfo(absolutePath).absoluteFilePath(), {});
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
+    if (!RunsAsProgram(absolutePath))
+        return Open(absolutePath, std::move(failed));
+    if (!QProcess::startDetached(QFileInfo(absolutePath).absoluteFilePath(), {}))
+        failed();
 }
 
-bool DesktopLauncher::OpenUrl(const QUrl& url)
+void DesktopLauncher::OpenUrl(const QUrl& url, Failed failed)
 {
-    return QDesktopServices::openUrl(url);
+    Open(url.toString(QUrl::FullyEncoded), std::move(failed));
+}
+
+void DesktopLauncher::Open(const QString& target, Failed failed)
+{
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return failed();
+    // Where the desktop has no opening service, xdg-open runs the handler and ends with it: an
+    // end long after the start is the handler's, not a failed opening.
+    constexpr int kAnswerMs = 30000;
+    auto* process = new QProcess(QCoreApplication::instance());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    const QDeadlineTimer answer(kAnswerMs);
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failed, answer](int code, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if ((status != QProcess::NormalExit || code != 0) && !answer.hasExpired())
+                             failed();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, failed](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        process->deleteLater();
+        failed();
+    });
+    process->start(opener, {target});
 }
 
 bool DesktopLauncher::StartProgram(const QString& program, const QStringList& arguments)

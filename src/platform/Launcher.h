@@ -3,15 +3,22 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <memory>
 
 // Opens documents, folders, programs, URLs and mail addresses with their default handlers.
 // Programs start from an argument vector, never through a shell.
 class Launcher {
 public:
+    // Runs on the event loop once an opening failed: at once when nothing could be started,
+    // otherwise when the desktop's opener ended without opening it. The window goes on meanwhile.
+    using Failed = std::function<void()>;
+
     virtual ~Launcher() = default;
-    virtual bool OpenFile(const QString& absolutePath) = 0;
-    virtual bool OpenUrl(const QUrl& url) = 0;
+    // Opens the file with its handler, or runs it when it is a program (RunsAsProgram).
+    virtual void OpenFile(const QString& absolutePath, Failed failed) = 0;
+    virtual void OpenUrl(const QUrl& url, Failed failed) = 0;
+    // False when the program could not be started.
     virtual bool StartProgram(const QString& program, const QStringList& arguments) = 0;
     // Whether the desktop's opener, through which documents, folders and addresses open, is
     // missing: asked after an open failed, to tell the user why.
@@ -26,11 +33,15 @@ Launcher& launcher();
 bool RunsAsProgram(const QString& absolutePath);
 std::unique_ptr<Launcher> setLauncher(std::unique_ptr<Launcher> l);
 
+// Opens through xdg-open, whose exit status says whether the target opened.
 class DesktopLauncher : public Launcher {
 public:
-    bool OpenFile(const QString& absolutePath) override;
-    bool OpenUrl(const QUrl& url) override;
+    void OpenFile(const QString& absolutePath, Failed failed) override;
+    void OpenUrl(const QUrl& url, Failed failed) override;
     bool StartProgram(const QString& program, const QStringList& arguments) override;
     // No xdg-open on the PATH.
     bool OpenerMissing() const override;
+
+private:
+    static void Open(const QString& target, Failed failed);
 };

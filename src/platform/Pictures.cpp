@@ -1,6 +1,8 @@
 #include "platform/Pictures.h"
 
-#include <QFile>
+#include "platform/FolderItem.h"
+
+#include <QBuffer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIconEngine>
@@ -14,14 +16,13 @@
 
 namespace {
 
+// The largest picture file read.
+constexpr qint64 kMaxPictureBytes = qint64(64) << 20;
+
 // A BMP with the common 40-byte header, 24 bits a pixel, no compression; a null image for
 // anything else, or a file too short for its pixels.
-QImage readPlainBmp(const QString& path)
+QImage readPlainBmp(const QByteArray& data)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > (qint64(64) << 20))
-        return {};
-    const QByteArray data = file.readAll();
     const auto* b = reinterpret_cast<const uchar*>(data.constData());
     const qsizetype n = data.size();
     if (n < 54 || b[0] != 'B' || b[1] != 'M')
@@ -101,13 +102,18 @@ private:
 
 QImage ReadPicture(const QString& path)
 {
+    // A regular file of a picture's size only: a fifo would block, a device never end.
+    std::optional<QByteArray> data = ReadRegularFile(path, kMaxPictureBytes);
+    if (!data)
+        return {};
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
     if (format == "bmp") {
-        QImage image = readPlainBmp(path);
+        QImage image = readPlainBmp(*data);
         if (!image.isNull())
             return image;
     }
-    QImageReader reader(path, format);
+    QBuffer buffer(&*data);
+    QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false); // guessing from the contents loads every plugin too
     return reader.read();
 }

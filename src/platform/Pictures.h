@@ -9,7 +9,8 @@
 // loads them all, a few milliseconds of the start.
 
 // The picture in the file, in the format its suffix names; a null image when it cannot be
-// read. An uncompressed 24-bit BMP is read here; every other picture by Qt.
+// read, or is no regular file of at most 64 MB (a fifo, a device). An uncompressed 24-bit
+// BMP is read here; every other picture by Qt.
 QImage ReadPicture(const QString& path);
 
 // The application's style, but for the icons of a bar's extension button, read when first

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QTemporaryFile>
 #include <cerrno>
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,9 +63,9 @@ public:
         if (!drawn)
             return false;
         m_file.close();
-        errno = 0;
-        if (!m_file.rename(m_path)) {
-            m_error = errno ? errno : EACCES;
+        // Takes the place of a PDF of that name at once (one the user agreed to replace).
+        if (::rename(QFile::encodeName(m_file.fileName()).constData(), QFile::encodeName(m_path).constData()) != 0) {
+            m_error = errno;
             return false;
         }
         m_file.setAutoRemove(false);

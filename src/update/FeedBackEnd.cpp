@@ -1,10 +1,10 @@
 #include "update/FeedBackEnd.h"
 
 #include "app/TamsaBasic.h"
+#include "links/Opening.h"
 #include "texts/TamsaBasicTexts.h"
 #include "platform/Bundle.h"
 #include "platform/CurlTransfer.h"
-#include "platform/Launcher.h"
 #include "platform/Modal.h"
 #include "texts/UpdateTexts.h"
 
@@ -131,5 +131,5 @@ void FeedBackEnd::Finish(SUUpdaterMBS& updater, Mode mode, const Outcome& outcom
         return;
     const QString offer = SparkleModule::StrUpdateOffer.arg(item.title, Bundle::VersionString());
     if (modal().MsgBox(offer, 36) == TamsaBasic::YesPressed)
-        launcher().OpenUrl(item.releasePage);
+        OpenOrSay(item.releasePage);
 }

@@ -9,6 +9,7 @@
 #include "notebooks/ModMenuRecents.h"
 #include "notebooks/TCollection.h"
 #include "support/DropFiles.h"
+#include "support/SmallDisk.h"
 #include "texts/UpdateTexts.h"
 
 #include <QAction>
@@ -39,15 +40,16 @@ void makeNoFile(const QString& kind, const QString& path)
 
 // The real program started with these documents in a fresh home, played by a user who answers
 // every window; what the user saw, one line each, and the exit code. The update framework is
-// not beside the test program: the message it gives at every start is left out.
-std::pair<QString, int> startWith(const QStringList& documents)
+// not beside the test program: the message it gives at every start is left out. The runtime
+// folder is the home unless the test names one.
+std::pair<QString, int> startWith(const QStringList& documents, const QString& runtime = {})
 {
     QTemporaryDir home;
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.isEmpty() ? home.path() : runtime);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(ZEPH_CLICK_THEN_QUIT), documents);
@@ -335,6 +337,27 @@ TEST_F(Documents, AStartThatReadsNoDocumentShowsTheFirstRunWindow)
         const auto [seen, code] = startWith({path});
         EXPECT_EQ(seen, (c.message.isEmpty() ? QString() : "message: " + c.message + "\n") + "window: WInformations\n");
         EXPECT_EQ(code, 0);
+    }
+}
+
+// A runtime folder that takes no new file holds no lock of another program: the start runs on
+// its own, and the next start too.
+TEST(StartAlone, ARuntimeFolderThatTakesNoLockFileStillStarts)
+{
+    const QString path = homePath("Locked.bef");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ZEPH_TEST_DATA_DIR "/one-record.bef"), path));
+    for (const NoNewFileDisk& c : kNoNewFileDisks) {
+        SCOPED_TRACE(c.name);
+        SmallDisk runtime(1 << 20, {}, c.options, c.flags);
+        if (!runtime.Mounted())
+            GTEST_SKIP() << "mounting a small disk needs root";
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            const auto [seen, code] = startWith({path}, runtime.Path());
+            EXPECT_EQ(seen, "message: Your data are locked.\n");
+            EXPECT_EQ(code, 0);
+        }
+        EXPECT_TRUE(runtime.Files().isEmpty());
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "app/MainMenuBar.h"
+#include "app/Res.h"
 #include "app/Shell.h"
 #include "editor/TEditPsw.h"
 #include "links/TSticker.h"
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace testsupport;
 
@@ -173,6 +175,47 @@ TEST(BeforeOpen, MissingPicturesAndSoundsDoNotStopTheStart)
     app().Event_Open();
     EXPECT_TRUE(mw().isVisible());
     EXPECT_TRUE(testModal().PromptsOf(ScriptedModal::Kind::MsgBox).isEmpty());
+}
+
+// In a copy of the Resources, pictures and sounds that are no files (a fifo, a link to an
+// endless device) count as missing: the start ends with the window and the sticker shown.
+TEST(BeforeOpen, PicturesAndSoundsThatAreNoFilesDoNotStopTheStart)
+{
+    QTemporaryDir copy;
+    const QDir resources(QStringLiteral(ZEPH_BUILD_RESOURCES_DIR));
+    for (const QString& name : resources.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(resources.filePath(name), copy.filePath(name)));
+    struct NoFile {
+        const char* name;
+        bool fifo; // else a link to /dev/zero
+    };
+    const NoFile noFiles[] = {
+        {"Zephlorium_96x96.tif", true}, // the sticker's
+        {"Icon128.jpg", false},
+        {"click.wav", true},
+        {"Clank.mp3", false},
+    };
+    for (const NoFile& f : noFiles) {
+        const QString path = copy.filePath(f.name);
+        ASSERT_TRUE(QFile::remove(path)) << f.name;
+        if (f.fifo)
+            ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+    }
+    Bundle::SetResourcesFolderForTests(copy.path() + "/");
+    testModal().OnShowModal("WInformations", [](QWidget*) {});
+    app().Event_Open();
+    EXPECT_TRUE(mw().isVisible());
+    ASSERT_TRUE(Outils::Sticker);
+    EXPECT_TRUE(Outils::Sticker->isVisible());
+    EXPECT_TRUE(testModal().PromptsOf(ScriptedModal::Kind::MsgBox).isEmpty());
+    EXPECT_EQ(Res::Zephlorium_96x96(), nullptr);
+    EXPECT_EQ(Res::Icon128(), nullptr);
+    EXPECT_EQ(Res::click(), nullptr);
+    EXPECT_EQ(Res::Clank(), nullptr);
+    // The pictures beside them load.
+    EXPECT_NE(Res::IconeSave(), nullptr);
 }
 
 TEST(BeforeOpen, AStepThatThrowsIsReportedOnceAndTheWindowShows)

@@ -503,18 +503,27 @@ TEST_F(Drawers, ClickPlaysThenLaunches)
 TEST_F(Drawers, ClickOnAGoneOrFailingEntryTellsTheUser)
 {
     const QString app = Entry("A");
+    const QString folder = Folder();
+    const QString notFound = "64 Read error.: File not found (" + app + ").";
     struct Case {
         const char* name;
+        QString entry;
         bool gone;
         int launches;
+        QString box; // style, title and text
     };
-    const Case cases[] = {{"file gone", true, 0}, {"start failed", false, 1}};
+    const Case cases[] = {
+        {"file gone", app, true, 0, notFound},
+        {"start failed", app, false, 1, notFound},
+        {"folder that does not open", folder, false, 1,
+         "48 Warning !: " + folder + " cannot be opened: the desktop's opener xdg-open found no program for it."},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Entry("A");
-        Rebuild({app});
+        Rebuild({c.entry});
         if (c.gone)
-            QFile::remove(app);
+            QFile::remove(c.entry);
         testLauncher().Succeeds = c.gone;
         testLauncher().Calls.clear();
         testSound().Played.clear();
@@ -525,9 +534,7 @@ TEST_F(Drawers, ClickOnAGoneOrFailingEntryTellsTheUser)
         EXPECT_EQ(testLauncher().Calls.size(), c.launches);
         const auto boxes = testModal().PromptsOf(ScriptedModal::Kind::MsgBox);
         ASSERT_EQ(boxes.size(), 1);
-        EXPECT_EQ(boxes[0].text, "File not found (" + app + ").");
-        EXPECT_EQ(boxes[0].style, 64);
-        EXPECT_EQ(boxes[0].title, "Read error.");
+        EXPECT_EQ(QString::number(boxes[0].style) + " " + boxes[0].title + ": " + boxes[0].text, c.box);
     }
 }
 

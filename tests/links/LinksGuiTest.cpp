@@ -1,10 +1,14 @@
 #include "editor/RecordAreaFixture.h"
+#include "app/AboutDlg.h"
+#include "app/TamsaBasic.h"
 #include "app/Res.h"
 #include "links/CommonPaths.h"
 #include "links/WAskForCommonPath.h"
 #include "prefs/PrefsTestSupport.h"
+#include "platform/Bundle.h"
 #include "platform/Keyboard.h"
 #include "platform/Launcher.h"
+#include "support/FakeOpener.h"
 #include "support/ScriptedModal.h"
 #include "texts/TamsaNotesTexts.h"
 
@@ -173,7 +177,8 @@ TEST_F(Links, OpeningADocument)
         {"@Elsewhere@plans.pdf", true, None, "", {undefined}, "typed by hand", CloseIt},
         {"relative/plans.pdf", true, None, "", {"64 Read error.: File not found (relative/plans.pdf)."}, "typed by hand"},
         {"@@plans.pdf", true, None, "", {"64 Read error.: File not found (@@plans.pdf)."}, "typed by hand"},
-        {file, false, None, file, {"64 Read error.: The path was defined from a different computer !"}, "typed by hand"},
+        {file, false, None, file, {"48 Warning !: " + file + " cannot be opened: the desktop's opener xdg-open found no "
+                                   "program for it."}, "typed by hand"},
         {missing, true, No, "",
          {"48 Read error.: The file location has changed or the path is invalid !",
           "52 : Do you wish to relocate this file ?"},
@@ -303,43 +308,84 @@ TEST_F(Links, OnlyProgramsRunWhateverTheExecuteBit)
     }
 }
 
-// Without the desktop's opener on the PATH, the eye button on an existing document and F1 say
-// that the opener is missing, not that the path or the help document is wrong.
-TEST_F(Links, WithoutTheDesktopsOpenerTheMessageSaysSo)
+// Every road that opens something through the desktop's opener tells the user when nothing
+// opened: at once without an opener on the PATH; when the opener ended in failure, once it
+// ended, the window going on meanwhile. An opener that succeeds is given the target and
+// nothing is said. The document, the row's title and path stay as they were.
+TEST_F(Links, EveryOpeningSaysWhenNothingOpened)
 {
+    using testsupport::FakeOpener;
     MW& m = mw();
-    QTemporaryDir emptyBin;
-    ASSERT_TRUE(emptyBin.isValid());
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", QFile::encodeName(emptyBin.path()));
-    std::unique_ptr<Launcher> fake = setLauncher(std::make_unique<DesktopLauncher>());
-    struct Case {
+    // A help document in a Resources folder of the test's own.
+    Bundle::SetResourcesFolderForTests(dir.path() + "/");
+    const QString help = Bundle::ResourcesFolder() + TamsaBasic::HelpFileName;
+    ASSERT_TRUE(QFile(help).open(QIODevice::WriteOnly));
+    const QString noOpener = "Documents and addresses cannot be opened: the program xdg-open (package xdg-utils) is not "
+                             "installed.";
+    const auto cannot = [](const QString& target) {
+        return target + " cannot be opened: the desktop's opener xdg-open found no program for it.";
+    };
+    const auto click = [](QWidget* w) {
+        return [w] { QTest::mouseClick(w, Qt::LeftButton); };
+    };
+    struct Road {
         const char* name;
         std::function<void()> act;
+        QString target;
+        QStringList failing; // what the failing opener leads to, answered with Yes
     };
-    const Case cases[] = {
-        {"eye button", [&m] { QTest::mouseClick(m.nBBLDoc[1], Qt::LeftButton); }},
-        {"F1", [&m] {
+    Show({"n"}, {{"first", ""}, {"typed by hand", file}, {"folder", dir.path() + "/"}},
+         {{"example.org/a b", "Site"}, {"jo@example.org", "Mail"}}, {{"", "Password"}});
+    AboutDlg& about = aboutDlg();
+    const Road roads[] = {
+        {"document's eye button", click(m.nBBLDoc[1]), file, {cannot(file)}},
+        {"folder's eye button", click(m.nBBLDoc[2]), dir.path(), {cannot(dir.path())}},
+        {"web address button", click(m.nBBWUrl[0]), "http://example.org/a%20b", {cannot("http://example.org/a b")}},
+        {"mail address button", click(m.nBBWUrl[1]), "mailto:jo@example.org", {cannot("mailto:jo@example.org")}},
+        {"About's site", click(about.STURL), TamsaBasic::ZephoSiteURL, {cannot(TamsaBasic::ZephoSiteURL)}},
+        {"About's mail", click(about.STmailName), TamsaBasic::ZephoSiteMail, {cannot(TamsaBasic::ZephoSiteMail)}},
+        {"F1, then the web copy",
+         [&m] {
              m.activateWindow();
              ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
              QTest::keyClick(&m, Qt::Key_F1);
-         }},
+         },
+         help,
+         {"Unable to find file " + TamsaBasic::HelpFileName + ".\nTry to locate the file on the web.",
+          cannot(TamsaBasic::URLHelpFileName)}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ShowDoc("typed by hand", file);
-        testModal().ClearPrompts();
-        testModal().AnswerMsgBox();
-        c.act();
-        testModal().VerifyAllAnswered();
-        QStringList boxes;
-        for (const auto& p : testModal().PromptsOf(ScriptedModal::Kind::MsgBox))
-            boxes << QString::number(p.style) + " " + p.title + ": " + p.text;
-        EXPECT_EQ(boxes, QStringList({"48 Warning !: Documents and addresses cannot be opened: the program xdg-open "
-                                      "(package xdg-utils) is not installed."}));
-        EXPECT_EQ(m.nEFDoc[1]->Text(), "typed by hand");
-        EXPECT_EQ(m.nStrPath[1]->text(), file);
+    struct Opener {
+        const char* name;
+        FakeOpener::Kind kind;
+    };
+    for (const Opener o : {Opener{"no opener", FakeOpener::Missing}, Opener{"a failing opener", FakeOpener::Fails},
+                           Opener{"an opener that opens", FakeOpener::Opens}}) {
+        for (const Road& road : roads) {
+            SCOPED_TRACE(std::string(o.name) + ", " + road.name);
+            about.show();
+            FakeOpener opener(o.kind, 200);
+            testModal().ClearPrompts();
+            const QStringList says = o.kind == FakeOpener::Missing ? QStringList{noOpener}
+                                     : o.kind == FakeOpener::Fails ? road.failing
+                                                                   : QStringList();
+            for (qsizetype k = 0; k < says.size(); ++k)
+                testModal().AnswerMsgBox(Modal::Yes);
+            road.act();
+            if (o.kind != FakeOpener::Missing) {
+                // The window goes on while the opener runs; its answer comes after.
+                EXPECT_TRUE(testModal().Prompts().isEmpty());
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !opener.Targets().isEmpty(); }));
+                EXPECT_EQ(opener.Targets().first(), road.target);
+            }
+            ASSERT_TRUE(QTest::qWaitFor([&] { return testModal().AllAnswered(); }));
+            QTest::qWait(o.kind == FakeOpener::Opens ? 400 : 50);
+            QStringList boxes;
+            for (const auto& p : testModal().PromptsOf(ScriptedModal::Kind::MsgBox))
+                boxes << p.text;
+            EXPECT_EQ(boxes, says);
+            EXPECT_EQ(m.nEFDoc[1]->Text(), "typed by hand");
+            EXPECT_EQ(m.nStrPath[1]->text(), file);
+        }
     }
-    setLauncher(std::move(fake));
-    qputenv("PATH", path);
+    about.hide();
 }

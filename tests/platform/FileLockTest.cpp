@@ -1,8 +1,10 @@
 #include "platform/FileLock.h"
+#include "support/SmallDisk.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@ TEST(FileLock, OneHolderAtATime)
     EXPECT_TRUE(first.TryLock());
     EXPECT_TRUE(first.TryLock()); // already held
     EXPECT_FALSE(second.TryLock());
+    EXPECT_TRUE(second.HeldElsewhere());
     first.Unlock();
     EXPECT_TRUE(second.TryLock());
     EXPECT_FALSE(first.TryLock());
@@ -56,5 +59,37 @@ TEST(FileLock, ALinkIsNotFollowed)
     ASSERT_TRUE(QFile::link(target, path));
     FileLock lock(path);
     EXPECT_FALSE(lock.TryLock());
+    EXPECT_FALSE(lock.HeldElsewhere());
     EXPECT_FALSE(QFile::exists(target));
+}
+
+// Where no lock file can be made (a read-only folder, no inode left) TryLock fails with no
+// holder to name; a lock file made before the folder turned read-only still locks, and its
+// holder shows.
+TEST(FileLock, AFolderThatTakesNoNewFileHasNoHolder)
+{
+    for (const testsupport::NoNewFileDisk& c : testsupport::kNoNewFileDisks) {
+        SCOPED_TRACE(c.name);
+        testsupport::SmallDisk disk(1 << 20, {}, c.options, c.flags);
+        if (!disk.Mounted())
+            GTEST_SKIP() << "mounting a small disk needs root";
+        FileLock lock(disk.Path() + QStringLiteral("lock"));
+        EXPECT_FALSE(lock.TryLock());
+        EXPECT_FALSE(lock.HeldElsewhere());
+        EXPECT_TRUE(disk.Files().isEmpty());
+    }
+
+    testsupport::SmallDisk disk(1 << 20, {}, "mode=0700");
+    ASSERT_TRUE(disk.Mounted());
+    const QString path = disk.Path() + QStringLiteral("lock");
+    FileLock holder(path);
+    ASSERT_TRUE(holder.TryLock());
+    const unsigned long readOnly = MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV;
+    ASSERT_EQ(::mount(nullptr, QFile::encodeName(disk.Path()).constData(), nullptr, readOnly, nullptr), 0);
+    FileLock later(path);
+    EXPECT_FALSE(later.TryLock());
+    EXPECT_TRUE(later.HeldElsewhere());
+    holder.Unlock();
+    EXPECT_TRUE(later.TryLock());
+    EXPECT_FALSE(later.HeldElsewhere());
 }

@@ -1,6 +1,8 @@
 #include "platform/Pictures.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QToolButton>
 #include <QImageReader>
@@ -9,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -93,6 +97,40 @@ TEST(Pictures, ABmpIsThePictureQtReadsFromIt)
     EXPECT_FALSE(saveAs.isNull());
     EXPECT_EQ(saveAs, QImageReader(bundled, "bmp").read());
     EXPECT_TRUE(ReadPicture(dir.filePath(QStringLiteral("absent.bmp"))).isNull());
+}
+
+// Only a regular file of a picture's size is read: a fifo (never written to) would block, a link
+// to an endless device never end, a file past the bound is not read at all. Each gives no
+// picture, in every format.
+TEST(Pictures, WhatIsNoPictureFileGivesNoPicture)
+{
+    const QString bundled = QStringLiteral(ZEPH_SOURCE_RESOURCES_DIR "/");
+    struct Case {
+        const char* kind;
+        std::function<bool(const QString&)> make;
+    };
+    const Case cases[] = {
+        {"fifo", [](const QString& p) { return mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }},
+        {"link to /dev/zero", [](const QString& p) { return QFile::link(QStringLiteral("/dev/zero"), p); }},
+        {"folder", [](const QString& p) { return QDir().mkdir(p); }},
+        {"past the bound, its head a real picture",
+         [&bundled](const QString& p) {
+             if (!QFile::copy(bundled + QFileInfo(p).fileName(), p))
+                 return false;
+             QFile f(p);
+             return f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) && f.resize(qint64(65) << 20);
+         }},
+    };
+    for (const char* name : {"IconeSaveAs.bmp", "Zephlorium_96x96.tif", "Icon128.jpg"}) {
+        ASSERT_FALSE(ReadPicture(bundled + name).isNull()) << name;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.kind) + ", " + name);
+            QTemporaryDir in;
+            const QString path = in.filePath(QString::fromUtf8(name));
+            ASSERT_TRUE(c.make(path));
+            EXPECT_TRUE(ReadPicture(path).isNull());
+        }
+    }
 }
 
 // The extension button's icons, read late, are the base style's own in either direction;

@@ -6,6 +6,7 @@
 #include "editor/TEditField.h"
 #include "printing/WPrintSelection.h"
 #include "records/NotebookWindowSupport.h"
+#include "support/LockedFolder.h"
 #include "support/SmallDisk.h"
 #include "support/TempHome.h"
 
@@ -468,6 +469,70 @@ TEST(PrintCommand, APdfTheDiskCannotHoldIsNeitherLeftNorReportedDone)
             EXPECT_LT(shown.size(), c.records.size() / 2);
         EXPECT_EQ(m.SubjectTitle->Text(), c.records[0].subject);
         EXPECT_EQ(m.SubjectTitle->textColor(), QColor(0, 0, 0));
+    }
+}
+
+// Printing twice to one PDF, as the default target makes every user do: the second print takes
+// the first one's place once it is whole; when it cannot be written, the first stays as it was.
+TEST(PrintCommand, ASecondPrintToThePdfReplacesTheFirstOnlyWhenWritten)
+{
+    enum Between { Nothing, DiskFilled, FolderLocked };
+    struct Case {
+        const char* name;
+        Between between;
+        const char* box; // what the second print says; none when it succeeds
+    };
+    const Case cases[] = {
+        {"room for both", Nothing, nullptr},
+        {"the disk filled between", DiskFilled, "out.pdf: Disk full"},
+        // No job starts where its file cannot be made: the refusal, as for a folder that is not there.
+        {"the folder locked between", FolderLocked, "Sorry, no access  to the printer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::SmallDisk disk(4 << 20);
+        if (!disk.Mounted())
+            GTEST_SKIP() << "mounting a small disk needs root";
+        const QString pdf = disk.Path() + QStringLiteral("out.pdf");
+        const auto print = [&pdf](const QString& subject, bool refused) {
+            printtest::Load({{subject, {Lines(40)}}});
+            testModal().ClearPrompts();
+            OnSelection(Ok);
+            testModal().AnswerPrint(pdf);
+            if (refused)
+                testModal().AnswerMsgBox();
+            ChoosePrint();
+        };
+        print(QStringLiteral("First print"), false);
+        testModal().VerifyAllAnswered();
+        ASSERT_TRUE(testModal().PromptsOf(ScriptedModal::Kind::MsgBox).isEmpty());
+        const QByteArray first = testsupport::readFile(pdf);
+        ASSERT_TRUE(PdfText(pdf).contains("First print"));
+
+        std::optional<testsupport::LockedFolder> locked;
+        if (c.between == DiskFilled)
+            ASSERT_TRUE(disk.Fill());
+        if (c.between == FolderLocked) {
+            locked.emplace(disk.Path());
+            if (!locked->Refused())
+                GTEST_SKIP() << "this file system lets root write into a locked folder";
+        }
+        const QStringList filesBefore = disk.Files();
+        print(QStringLiteral("Second print"), c.box != nullptr);
+        testModal().VerifyAllAnswered();
+
+        QStringList boxes;
+        for (const auto& p : testModal().PromptsOf(ScriptedModal::Kind::MsgBox))
+            boxes << p.text;
+        EXPECT_EQ(boxes, c.box ? QStringList{QString::fromUtf8(c.box)} : QStringList());
+        EXPECT_EQ(disk.Files(), filesBefore);
+        if (c.box) {
+            EXPECT_EQ(testsupport::readFile(pdf), first);
+        } else {
+            const QString text = PdfText(pdf);
+            EXPECT_TRUE(text.contains("Second print"));
+            EXPECT_FALSE(text.contains("First print"));
+        }
     }
 }
 

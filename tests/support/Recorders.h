@@ -17,12 +17,12 @@ public:
         QString target;
         QStringList arguments;
     };
-    bool OpenFile(const QString& absolutePath) override;
-    bool OpenUrl(const QUrl& url) override;
+    void OpenFile(const QString& absolutePath, Failed failed) override;
+    void OpenUrl(const QUrl& url, Failed failed) override;
     bool StartProgram(const QString& program, const QStringList& arguments) override;
 
     QList<Call> Calls;
-    bool Succeeds = true;
+    bool Succeeds = true; // false: every opening fails at once
 };
 
 // Records the sounds played.

@@ -14,16 +14,19 @@ namespace testsupport {
 
 // A small tmpfs mounted while it lives (root only) on a temporary folder or on a folder the
 // test names, which it then hides; the test fills it to see what the program does when the
-// disk is full.
+// disk is full. More tmpfs options ("mode=0700", "nr_inodes=1") and mount flags (MS_RDONLY)
+// make other disks that refuse a new file.
 class SmallDisk {
 public:
-    explicit SmallDisk(qint64 bytes, const QString& folder = {})
+    explicit SmallDisk(qint64 bytes, const QString& folder = {}, const QByteArray& more = {}, unsigned long flags = 0)
         : m_path(folder.isEmpty() ? m_dir.path() : QDir(folder).absolutePath())
     {
         if (geteuid() != 0 || (folder.isEmpty() && !m_dir.isValid()))
             return;
-        const QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0755";
-        m_mounted = mount("tmpfs", QFile::encodeName(m_path).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+        QByteArray options = "size=" + QByteArray::number(bytes) + ",mode=0755";
+        if (!more.isEmpty())
+            options += ',' + more;
+        m_mounted = mount("tmpfs", QFile::encodeName(m_path).constData(), "tmpfs", MS_NOSUID | MS_NODEV | flags,
                           options.constData())
                     == 0;
     }
@@ -78,6 +81,17 @@ private:
     QString m_path;
     bool m_mounted = false;
     int m_fillers = 0;
+};
+
+// Private disks (mode 0700) on which no new file can be made, as the cases of a test.
+struct NoNewFileDisk {
+    const char* name;
+    const char* options;
+    unsigned long flags;
+};
+inline constexpr NoNewFileDisk kNoNewFileDisks[] = {
+    {"read-only", "mode=0700", MS_RDONLY},
+    {"no inode left", "mode=0700,nr_inodes=1", 0},
 };
 
 } // namespace testsupport

@@ -4,6 +4,7 @@
 
 #include "app/Guard.h"
 #include "platform/Bundle.h"
+#include "support/FakeOpener.h"
 #include "support/TempHome.h"
 #include "texts/Maker.h"
 #include "update/SparkleModule.h"
@@ -179,6 +180,44 @@ TEST(UpdateFeed, ASignedNewerVersionIsLoggedAndOfferedAndYesOpensItsPage)
     // Nothing was downloaded.
     EXPECT_EQ(filesUnder(tempHome().Path()), filesBefore);
     EXPECT_EQ(feed.Server.Requests(), (QStringList{"/appcast.xml", "/appcast.xml.sig"}));
+}
+
+// Yes to the offer with no opener, or with one that opens nothing: the user is told the page
+// cannot be opened.
+TEST(UpdateFeed, AReleasePageThatDoesNotOpenIsSaid)
+{
+    using testsupport::FakeOpener;
+    const QString page = QStringLiteral("https://zephlorium.orvandelle.org/release/2.1.3");
+    struct Case {
+        const char* name;
+        FakeOpener::Kind kind;
+        QString says;
+    };
+    const Case cases[] = {
+        {"no opener", FakeOpener::Missing,
+         "Documents and addresses cannot be opened: the program xdg-open (package xdg-utils) is not installed."},
+        {"a failing opener", FakeOpener::Fails,
+         page + " cannot be opened: the desktop's opener xdg-open found no program for it."},
+    };
+    FeedFixture feed;
+    feed.Publish(FeedFixture::Feed({{"Zephlorium 2.1.3", "2.1.3"}}));
+    SparkleModule::InitSparkle();
+    ASSERT_TRUE(SparkleModule::gSparkleOn);
+    goOnline();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeOpener opener(c.kind);
+        testModal().ClearPrompts();
+        testModal().AnswerMsgBox(TamsaBasic::YesPressed);
+        testModal().AnswerMsgBox();
+        chooseCheckForUpdate();
+        ASSERT_TRUE(waitFor([] { return testModal().AllAnswered(); }));
+        const QStringList shown = messages();
+        ASSERT_EQ(shown.size(), 2);
+        EXPECT_TRUE(shown[0].contains("Zephlorium 2.1.3")) << shown[0].toStdString();
+        EXPECT_EQ(shown[1], c.says);
+        EXPECT_EQ(opener.Targets(), c.kind == FakeOpener::Fails ? QStringList{page} : QStringList());
+    }
 }
 
 TEST(UpdateFeed, NoNewerVersionSaysUpToDateFromTheMenuAndNothingAtStart)

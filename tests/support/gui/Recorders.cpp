@@ -2,17 +2,19 @@
 
 #include <QFileInfo>
 
-bool RecordingLauncher::OpenFile(const QString& absolutePath)
+void RecordingLauncher::OpenFile(const QString& absolutePath, Failed failed)
 {
     // The real launcher's choice: run the file as a program, or open it as a document.
     Calls.append({RunsAsProgram(absolutePath) ? QStringLiteral("program") : QStringLiteral("file"), absolutePath, {}});
-    return Succeeds;
+    if (!Succeeds)
+        failed();
 }
 
-bool RecordingLauncher::OpenUrl(const QUrl& url)
+void RecordingLauncher::OpenUrl(const QUrl& url, Failed failed)
 {
     Calls.append({QStringLiteral("url"), url.toString(), {}});
-    return Succeeds;
+    if (!Succeeds)
+        failed();
 }
 
 bool RecordingLauncher::StartProgram(const QString& program, const QStringList& arguments)
