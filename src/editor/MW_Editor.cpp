@@ -198,7 +198,13 @@ void MW::ShowMyRecord()
         return k < cells.size() ? cells[k].StrOriginal() : QString();
     };
     QString text;
-    const auto line = [&text](const QString& s) { text += s + QLatin1Char('\n'); };
+    // A line far longer than the dump shows is cut: laid out whole it would hold the window up.
+    const auto line = [&text](const QString& s) {
+        for (QStringView part : QStringView(s).split(u'\n')) {
+            text += part.left(TEditField::kShownLine);
+            text += QLatin1Char('\n');
+        }
+    };
     line(r.Subject.StrOriginal());
     for (const TCryptedString& n : r.Notes)
         line(n.StrOriginal());
