@@ -618,6 +618,8 @@ void MW::DoInitDataSet(bool newNotebook)
     TamsaNotes::noteBookSaved = true;
     NoteInCollection(CurrentFileAbsolutePath);
     app().WritePreferences();
+    // The notebook's row took the focus: the subject of its first record waits for the keys.
+    FocusSubject();
     if (LB1->ListCount() == 0)
         TamsaNotes::ShowDirective(TamsaNotes::StrTypeNewSubject);
 }
