@@ -15,13 +15,14 @@ using namespace testsupport;
 
 namespace {
 
-// One line of about n characters: words, a long run without a blank, and letters beyond ASCII.
-QString longLine(qsizetype n)
+// One line of about n characters, letters beyond ASCII among them: words, then a run without
+// a blank for the given share of it.
+QString longLine(qsizetype n, double withoutBlank = 0.5)
 {
     QString out;
     out.reserve(n + 64);
     const QString words = QStringLiteral("Relevé n° 12 du compte épargne, intérêts à 2 %; ");
-    while (out.size() < n / 2)
+    while (out.size() < n * (1 - withoutBlank))
         out += words;
     while (out.size() < n)
         out += QStringLiteral("0123456789ABCDEFàé");
@@ -59,7 +60,8 @@ TEST(LongLines, AMegabyteLineShownThenCtrlQSavesItUnchanged)
     MW& m = mw();
     m.DoInitDataSet(false);
     m.show();
-    const QString note = longLine(1 << 20);
+    // A megabyte without a blank, the hardest to wrap.
+    const QString note = longLine(1 << 20, 1);
     const QString subject = QStringLiteral("Z ") + longLine(1 << 20);
     NotebookData data;
     TRecord r = record(subject);
