@@ -28,6 +28,12 @@ void SetLangageTEditFIeld()
         {&StrInvalidPath, u"The file location has changed or the path is invalid !",
          u"L'endroit où le fichier est stoké a changé ou le chemin n'est pas valable !"},
         {&StrLocate, u"Do you wish to relocate this file ?", u"Voulez-vous réactualiser le chemin du fichier ?"},
+        {&StrTextNotStorable,
+         u"Some characters cannot be stored in a notebook (only the letters of Western European languages, "
+         u"digits and common signs): each was replaced by \"?\".",
+         u"Certains caractères ne peuvent pas être enregistrés dans un bloc-note (seulement les lettres des "
+         u"langues d'Europe de l'Ouest, les chiffres et les signes courants) : chacun a été remplacé par "
+         u"\"?\"."},
         {&StrUrlTitle, u"URL", u"URL"},
         {&StrEPswTitle, u"Password", u"Mot de passe"},
         {&StrCreationDate, u"Creation date: ", u"Date de création: "},

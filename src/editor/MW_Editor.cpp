@@ -13,6 +13,7 @@
 #include "editor/TListBox.h"
 #include "mainwindow/Controls.h"
 #include "platform/Errors.h"
+#include "platform/MacRoman.h"
 #include "platform/Modal.h"
 #include "texts/TamsaBasicTexts.h"
 #include "texts/EditorTexts.h"
@@ -25,8 +26,46 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <type_traits>
 
 namespace {
+
+// What a field gives to its cell. A character the notebook's encoding lacks is stored as "?",
+// and the field then shows what is stored, its caret where it was; replaced tells that it
+// happened.
+template <typename Field>
+QString storedText(Field* field, bool& replaced)
+{
+    const QString text = field->Text();
+    const QString stored = MacRoman::sanitize(text);
+    if (stored == text)
+        return text;
+    replaced = true;
+    field->noChange = true;
+    if constexpr (std::is_same_v<Field, TEditPsw>) {
+        const int caret = field->cursorPosition();
+        field->setText(stored);
+        field->setCursorPosition(caret);
+    } else {
+        const int caret = field->textCursor().position();
+        field->SetText(stored);
+        QTextCursor c = field->textCursor();
+        c.setPosition(qMin(caret, c.document()->characterCount() - 1));
+        field->setTextCursor(c);
+    }
+    field->noChange = false;
+    return stored;
+}
+
+QString storedText(Label* path, bool& replaced)
+{
+    const QString stored = MacRoman::sanitize(path->text());
+    if (stored != path->text()) {
+        replaced = true;
+        path->setText(stored);
+    }
+    return stored;
+}
 
 // Cell i of a list takes the text; a list shorter than the rows grows to them.
 void putCell(CellList& cells, qsizetype i, const QString& text)
@@ -37,10 +76,10 @@ void putCell(CellList& cells, qsizetype i, const QString& text)
 }
 
 template <typename Field>
-void storeRows(const QList<Field*>& fields, CellList& cells)
+void storeRows(const QList<Field*>& fields, CellList& cells, bool& replaced)
 {
     for (qsizetype i = 0; i < fields.size(); ++i)
-        putCell(cells, i, fields[i]->Text());
+        putCell(cells, i, storedText(fields[i], replaced));
 }
 
 // What the dump shows of a password.
@@ -143,20 +182,23 @@ void MW::StoreInMyRecord()
         return;
     }
     TRecord& r = MyRecord[CurrentRecordIndex];
-    r.Subject = TCryptedString(SubjectTitle->Text());
-    storeRows(nEFNote, r.Notes);
+    bool replaced = false;
+    r.Subject = TCryptedString(storedText(SubjectTitle, replaced));
+    storeRows(nEFNote, r.Notes, replaced);
     for (qsizetype i = 0; i < nEFDoc.size(); ++i) {
-        putCell(r.Docs, i, nEFDoc[i]->Text());
-        putCell(r.DocsPath, i, i < nStrPath.size() ? nStrPath[i]->text() : QString());
+        putCell(r.Docs, i, storedText(nEFDoc[i], replaced));
+        putCell(r.DocsPath, i, i < nStrPath.size() ? storedText(nStrPath[i], replaced) : QString());
     }
-    storeRows(nEFUrlId, r.UrlsId);
-    storeRows(nEFUrl, r.Urls);
-    storeRows(nEFPswId, r.PswsId);
-    storeRows(nEFPsw, r.Psws);
+    storeRows(nEFUrlId, r.UrlsId, replaced);
+    storeRows(nEFUrl, r.Urls, replaced);
+    storeRows(nEFPswId, r.PswsId, replaced);
+    storeRows(nEFPsw, r.Psws, replaced);
     NoteHasChanged = false;
     CheckChanged();
     ShowMyRecord();
     DoAddOrModif();
+    if (replaced)
+        modal().MsgBox(TEditFieldModule::StrTextNotStorable, Modal::IconCaution, TamsaBasic::Warning + QStringLiteral("!"));
 }
 
 void MW::PBStore_Action()
@@ -198,7 +240,13 @@ void MW::ShowMyRecord()
         return k < cells.size() ? cells[k].StrOriginal() : QString();
     };
     QString text;
-    const auto line = [&text](const QString& s) { text += s + QLatin1Char('\n'); };
+    // A line far longer than the dump shows is cut: laid out whole it would hold the window up.
+    const auto line = [&text](const QString& s) {
+        for (QStringView part : QStringView(s).split(u'\n')) {
+            text += part.left(TEditField::kShownLine);
+            text += QLatin1Char('\n');
+        }
+    };
     line(r.Subject.StrOriginal());
     for (const TCryptedString& n : r.Notes)
         line(n.StrOriginal());
@@ -228,7 +276,7 @@ void MW::DoAddOrModif()
         LB1->ActiveRowForCM = LB1->FindRowFromTag(CurrentRecordIndex);
         return;
     }
-    const QString subject = SubjectTitle->Text();
+    const QString subject = r.Subject.StrOriginal();
     if (IsItADoublon(subject)) {
         const int answer = modal().MsgBox(TListBoxModule::StrWidth + subject + TListBoxModule::StrDoublon
                                               + QStringLiteral("\n") + TListBoxModule::StrAgree,

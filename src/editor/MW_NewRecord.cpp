@@ -33,6 +33,9 @@ void MW::FocusSubject()
     if (QWidget* f = focusWidget())
         f->clearFocus();
     SubjectTitle->setFocus(Qt::OtherFocusReason);
+    // In a window not yet active the focus comes with its activation: selected all the same,
+    // so that typing replaces the text.
+    SubjectTitle->Event_GotFocus();
 }
 
 void MW::CreateANewRecord()

@@ -21,9 +21,12 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStringView>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
+#include <utility>
 
 namespace {
 
@@ -42,6 +45,66 @@ bool isEditingShortcut(QKeyEvent* e)
         || e->matches(QKeySequence::DeleteEndOfLine) || e->matches(QKeySequence::DeleteCompleteLine)
         || e->matches(QKeySequence::Backspace) || e->matches(QKeySequence::InsertLineSeparator)
         || e->matches(QKeySequence::InsertParagraphSeparator);
+}
+
+// Marks a paragraph that goes on the line of the one before: a part of a long line.
+constexpr int kPartOfLine = QTextFormat::UserProperty + 1;
+
+bool isPart(const QTextBlock& b)
+{
+    return b.blockFormat().boolProperty(kPartOfLine);
+}
+
+// Where QTextDocument starts a new paragraph in a text it is given ("\r\n" is one break).
+bool breaksParagraph(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xfdd0) || c == QChar(0xfdd1);
+}
+
+// The text with a paragraph break after every kShownLine characters of a line (after a blank
+// near the end of the part when there is one); parts gets the numbers of the paragraphs that
+// go on the line before.
+QString inParts(const QString& text, QList<int>& parts)
+{
+    constexpr qsizetype kShownLine = TEditField::kShownLine;
+    qsizetype run = 0;
+    bool longLine = false;
+    for (QChar c : text) {
+        run = breaksParagraph(c) ? 0 : run + 1;
+        if (run > kShownLine) {
+            longLine = true;
+            break;
+        }
+    }
+    if (!longLine)
+        return text;
+    QString out;
+    out.reserve(text.size() + text.size() / kShownLine * 2);
+    int paragraph = 0;
+    qsizetype lineStart = 0; // in out
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        out += c;
+        if (breaksParagraph(c)) {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                out += text[++i];
+            ++paragraph;
+            lineStart = out.size();
+            continue;
+        }
+        if (out.size() - lineStart <= kShownLine || c.isHighSurrogate())
+            continue;
+        qsizetype cut = out.size();
+        for (qsizetype k = out.size() - 1; k > out.size() - 200; --k)
+            if (out[k].isSpace()) {
+                cut = k + 1;
+                break;
+            }
+        out.insert(cut, QChar::ParagraphSeparator);
+        parts.append(++paragraph);
+        lineStart = cut + 1;
+    }
+    return out;
 }
 
 } // namespace
@@ -100,13 +163,71 @@ TEditField::TEditField(QWidget* parent)
 void TEditField::SetMultiline(bool multiline)
 {
     m_multiline = multiline;
-    setLineWrapMode(multiline ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    setLineWrapMode(multiline || m_inParts ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
     setVerticalScrollBarPolicy(multiline ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 void TEditField::SetText(const QString& s)
 {
-    setPlainText(s);
+    QList<int> parts;
+    const QString shown = inParts(s, parts);
+    m_inParts = !parts.isEmpty();
+    // One line unwrapped would be laid out whole at once.
+    setLineWrapMode(m_multiline || m_inParts ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    setPlainText(shown);
+    if (!m_inParts)
+        return;
+    // The marks are no edit and no step of the undo history.
+    const bool wasNoChange = std::exchange(noChange, true);
+    QTextDocument* doc = document();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    QTextBlockFormat part;
+    part.setProperty(kPartOfLine, true);
+    QTextCursor c(doc);
+    c.beginEditBlock();
+    for (int n : parts) {
+        c.setPosition(doc->findBlockByNumber(n).position());
+        c.mergeBlockFormat(part);
+    }
+    c.endEditBlock();
+    doc->setUndoRedoEnabled(undo);
+    noChange = wasNoChange;
+}
+
+QString TEditField::Text() const
+{
+    return TextBetween(0, document()->characterCount() - 1);
+}
+
+QString TEditField::TextBetween(int start, int end) const
+{
+    const QTextDocument* doc = document();
+    QString out;
+    for (QTextBlock b = doc->findBlock(start); b.isValid() && b.position() <= end; b = b.next()) {
+        if (b.position() > start && !(m_inParts && isPart(b)))
+            out += u'\n';
+        const int from = qMax(start, b.position()) - b.position();
+        const int to = qMin(end, b.position() + b.length() - 1) - b.position();
+        out += QStringView(b.text()).mid(from, to - from);
+    }
+    // As QTextDocument::toPlainText gives them, but a no-break space stays one.
+    for (QChar& c : out)
+        if (c == QChar::LineSeparator || c == QChar(0xfdd0) || c == QChar(0xfdd1))
+            c = u'\n';
+    return out;
+}
+
+void TEditField::BreakTypedLine()
+{
+    QTextCursor c = textCursor();
+    if (!isPart(c.block()))
+        return;
+    QTextBlockFormat whole = c.blockFormat();
+    whole.clearProperty(kPartOfLine);
+    c.joinPreviousEditBlock();
+    c.setBlockFormat(whole);
+    c.endEditBlock();
 }
 
 void TEditField::SetAlignment(Qt::Alignment a)
@@ -181,7 +302,7 @@ void TEditField::SetBackColor(const QColor& c)
 
 void TEditField::Event_TextChange()
 {
-    const QString text = toPlainText();
+    const QString text = Text();
     if (text == m_lastText)
         return; // a change of style only
     m_lastText = text;
@@ -226,10 +347,9 @@ void TEditField::Event_Open()
 
 void TEditField::Event_SelChange()
 {
-    QString selected = textCursor().selectedText();
-    selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    selected.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    if (!selected.isEmpty() && selected.size() != toPlainText().size())
+    const QTextCursor c = textCursor();
+    const QString selected = TextBetween(c.selectionStart(), c.selectionEnd());
+    if (!selected.isEmpty() && selected.size() != Text().size())
         mw().StringToFind = selected;
 }
 
@@ -283,7 +403,35 @@ void TEditField::keyPressEvent(QKeyEvent* e)
         e->ignore(); // one line: Return adds no line
         return;
     }
+    if (m_inParts && DeleteAcrossPart(e))
+        return;
     QTextEdit::keyPressEvent(e);
+    if (m_inParts && e->matches(QKeySequence::InsertParagraphSeparator))
+        BreakTypedLine();
+}
+
+bool TEditField::DeleteAcrossPart(QKeyEvent* e)
+{
+    QTextCursor c = textCursor();
+    if (c.hasSelection())
+        return false;
+    const bool back = e->matches(QKeySequence::Backspace) || (e->key() == Qt::Key_Backspace && !e->modifiers());
+    const bool ahead = e->matches(QKeySequence::Delete);
+    const bool across = back ? c.atBlockStart() && isPart(c.block()) : ahead && c.atBlockEnd() && isPart(c.block().next());
+    if (!across)
+        return false;
+    // The join of two parts shows nothing: the key takes the character beyond it too.
+    c.beginEditBlock();
+    if (back) {
+        c.deletePreviousChar();
+        c.deletePreviousChar();
+    } else {
+        c.deleteChar();
+        c.deleteChar();
+    }
+    c.endEditBlock();
+    setTextCursor(c);
+    return true;
 }
 
 void TEditField::focusInEvent(QFocusEvent* e)

@@ -62,9 +62,13 @@ public:
     void SetMultiline(bool multiline);
     bool Multiline() const { return m_multiline; }
 
-    QString Text() const { return toPlainText(); }
-    // Replaces the text; it takes the field's alignment.
+    // The text as given: the lines shown in parts are whole again.
+    QString Text() const;
+    // Replaces the text; it takes the field's alignment. A line longer than kShownLine is shown
+    // in parts of at most that length, each laid out on its own (a single very long line costs
+    // the layout far more than its length); a field of one line then wraps.
     void SetText(const QString& s);
+    static constexpr qsizetype kShownLine = 4000;
     // The alignment of every line of the field, whatever its text: a look of the field, so no
     // edit, no step of the undo history, and kept through every new text and every undo.
     void SetAlignment(Qt::Alignment a);
@@ -104,7 +108,16 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    // The text from start to end, the parts of a line joined.
+    QString TextBetween(int start, int end) const;
+    // The line break typed where a part of a long line began is a line break of the text.
+    void BreakTypedLine();
+    // Backspace at the start of a part, or Delete at the end of the part before one, takes the
+    // character beyond the join; true when the key was taken so.
+    bool DeleteAcrossPart(QKeyEvent* e);
+
     bool m_multiline = false;
+    bool m_inParts = false; // some line is shown in parts
     QString m_lastText; // the text at the last change, to tell text changes from style changes
 };
 

@@ -53,9 +53,15 @@ public:
             return {};
         if (role == Qt::CheckStateRole)
             return index.column() == 0 ? QVariant(r->ticked ? Qt::Checked : Qt::Unchecked) : QVariant();
-        if (role != Qt::DisplayRole && role != Qt::EditRole)
+        if (role == Qt::EditRole)
+            return Text(index.row(), index.column());
+        if (role != Qt::DisplayRole)
             return {};
-        return Text(index.row(), index.column());
+        // A row shows far less than this; the whole of a very long subject would be laid out
+        // at every paint.
+        constexpr qsizetype kShown = 1000;
+        const QString text = Text(index.row(), index.column());
+        return text.size() > kShown ? text.left(kShown) : text;
     }
 
     bool setData(const QModelIndex& index, const QVariant& value, int role) override

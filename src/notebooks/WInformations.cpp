@@ -51,12 +51,20 @@ WInformations::WInformations()
     };
     BBCreate = bevel("BBCreate", {241, 50, 32, 32}, Res::FileNew32x32(), &WInformations::BBCreate_Action);
     BBLoad = bevel("BBLoad", {241, 89, 32, 32}, Res::FileOpen32x32(), &WInformations::BBLoad_Action);
+    // Its only controls: Tab goes from one to the other, Space or Return presses the one focused.
+    for (BevelButton* b : {BBCreate, BBLoad})
+        b->setFocusPolicy(Qt::StrongFocus);
 }
 
 bool WInformations::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
         guarded([this] { Event_Activate(); });
+    if (e->type() == QEvent::Show) {
+        // Focused and shown so, as the keys will find it.
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        BBCreate->setFocus(Qt::OtherFocusReason);
+    }
     // Some window managers give it a minimise button all the same: it stays up.
     if (e->type() == QEvent::WindowStateChange && isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -65,11 +73,16 @@ bool WInformations::event(QEvent* e)
 
 void WInformations::keyPressEvent(QKeyEvent* e)
 {
-    // The OK and Cancel buttons are hidden: Return and Escape do nothing.
+    // The OK and Cancel buttons are hidden: Return presses the picture button that has the
+    // focus, and Escape does what closing does: nothing.
     switch (e->key()) {
-    case Qt::Key_Escape:
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        e->accept();
+        if (focusWidget() == BBCreate || focusWidget() == BBLoad)
+            static_cast<BevelButton*>(focusWidget())->click();
+        return;
+    case Qt::Key_Escape:
         e->accept();
         return;
     default:

@@ -40,15 +40,31 @@ std::unique_ptr<Modal> setModal(std::unique_ptr<Modal> m)
 void Modal::ShowModal(QWidget* window)
 {
     // Qt's own placement of a dialog counts the window frame at its first showing and not at
-    // the next ones, so the dialog would move; it is placed here instead, at every showing.
+    // the next ones, so the dialog would move; it is placed here instead: centred at its first
+    // showing, then where the user left it. The frame's place is not known while a window is
+    // hidden: the window's own area is put back where it was.
     const QPointer<QWidget> w(window);
     const bool placedByCaller = !w || w->testAttribute(Qt::WA_Moved);
-    if (!placedByCaller)
-        PlaceOnMainScreen(w);
+    const QString name = w ? w->objectName() : QString();
+    if (!placedByCaller) {
+        const auto at = m_leftAt.constFind(name);
+        if (name.isEmpty() || at == m_leftAt.cend())
+            PlaceOnMainScreen(w);
+        else
+            w->setGeometry(QRect(*at, w->size()));
+    }
     ShowWindow(w);
     // Not a place the caller chose: the next showing is placed again.
-    if (w && !placedByCaller)
+    if (w && !placedByCaller) {
+        if (!name.isEmpty())
+            m_leftAt.insert(name, w->geometry().topLeft());
         w->setAttribute(Qt::WA_Moved, false);
+    }
+}
+
+bool Modal::KnowsPlaceOf(const QWidget* window) const
+{
+    return window && !window->objectName().isEmpty() && m_leftAt.contains(window->objectName());
 }
 
 void PlaceOnMainScreen(QWidget* window, std::optional<int> top)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -40,8 +42,10 @@ public:
     virtual int MsgBox(const QString& text, int style = Plain, const QString& title = QString()) = 0;
     virtual DialogButton ShowDialog(const Dialog& dialog) = 0;
     // Shows a window modally and returns when it hides. A window its caller did not place
-    // shows centred on the main screen, at the same place at every showing.
+    // shows centred on the main screen at its first showing, then where the user left it.
     void ShowModal(QWidget* window);
+    // The window (by its name) has shown and comes back where it was left.
+    bool KnowsPlaceOf(const QWidget* window) const;
     // Absolute paths, or nothing when cancelled. filter: Qt name filter ("Notebooks (*.bef *.ref)").
     virtual std::optional<QString> GetOpenFile(const QString& title, const QString& filter,
                                                const QString& startFolder = QString()) = 0;
@@ -58,6 +62,10 @@ public:
 protected:
     // Shows the window modally, as it stands, and returns when it hides.
     virtual void ShowWindow(QWidget* window) = 0;
+
+private:
+    // Where each window stood (its own area, without the frame) when it last hid, by name.
+    QHash<QString, QPoint> m_leftAt;
 };
 
 // Moves a window so that its frame's top-left corner is where a window of its size stands

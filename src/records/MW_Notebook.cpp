@@ -714,6 +714,8 @@ void MW::DoInitDataSet(bool newNotebook)
     TakeWrittenFile(*file);
     ModMenuRecents::SelectEntryInLBNotebook(*file);
     TamsaNotes::noteBookSaved = true;
+    // The notebook's row took the focus: the subject of its first record waits for the keys.
+    FocusSubject();
     if (LB1->ListCount() == 0)
         TamsaNotes::ShowDirective(TamsaNotes::StrTypeNewSubject);
 }

@@ -16,6 +16,9 @@ inline QString StrCreationDate = QStringLiteral("Creation date: ");
 inline QString StrModificationDate = QStringLiteral("Modification date:");
 inline QString StrInvalidPath = QStringLiteral("The file location has changed or the path is invalid !");
 inline QString StrLocate = QStringLiteral("Do you wish to relocate this file ?");
+inline QString StrTextNotStorable =
+    QStringLiteral("Some characters cannot be stored in a notebook (only the letters of Western European "
+                   "languages, digits and common signs): each was replaced by \"?\".");
 // Sets the texts for TamsaBasic::Langage (English, French; any other keeps them).
 void SetLangageTEditFIeld();
 } // namespace TEditFieldModule

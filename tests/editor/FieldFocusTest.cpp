@@ -1,5 +1,7 @@
 #include "editor/RecordAreaFixture.h"
 
+#include "notebooks/WInformations.h"
+#include "records/NotebookWindowSupport.h"
 #include "support/ContextMenus.h"
 
 #include <QApplication>
@@ -187,3 +189,50 @@ TEST_F(FieldFocus, ShiftTabAndTabSelectTheWholeText)
 }
 
 } // namespace
+
+// After New, from the menu, the tool button or the first-run window, the keys typed go into
+// the subject of the new notebook's record.
+TEST(NewNotebook, TheKeysTypedNextNameTheFirstRecord)
+{
+    using testsupport::homePath;
+    MW& m = mw();
+    struct Case {
+        const char* name;
+        std::function<void()> choose;
+        const char* window = nullptr; // shown first, used by keys
+    };
+    const Case cases[] = {
+        {"menu", [] { testsupport::chooseMenu("MenuNewData"); }},
+        {"tool button", [&m] { QTest::mouseClick(m.BBNewData, Qt::LeftButton); }},
+        {"first-run window", [] { wInformations().ShowAtScreenTop(); }, "WInformations"},
+    };
+    CryptModule::SetMarker();
+    m.DoInitDataSet(false);
+    m.show();
+    for (const Case& c : cases) {
+        m.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m)) << c.name;
+        const QString path = homePath(QString::fromLatin1(c.name).replace(u' ', u'-') + ".bef");
+        if (c.window)
+            testModal().OnShowModal(c.window, [](QWidget* w) {
+                w->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Return);
+            });
+        // The notebook typed into before is not saved.
+        if (&c != cases)
+            testModal().AnswerMsgBox(Modal::No);
+        testModal().AnswerSaveFile(path);
+        c.choose();
+        testModal().VerifyAllAnswered();
+        ASSERT_EQ(m.CurrentFileAbsolutePath, path) << c.name;
+        // Back to the main window, as the window manager gives it back when a window goes.
+        m.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m)) << c.name;
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClicks(focused ? focused : &m, "Abc");
+        QTest::keyClick(focused ? focused : &m, Qt::Key_Return);
+        EXPECT_EQ(m.SubjectTitle->Text(), "Abc") << c.name;
+        EXPECT_EQ(m.LB1->Subject(0), "Abc") << c.name;
+    }
+}

@@ -3,6 +3,7 @@
 #include "app/MainMenuBar.h"
 #include "app/Res.h"
 #include "editor/TListBox.h"
+#include "texts/EditorTexts.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <functional>
 
 namespace {
 
@@ -154,6 +156,71 @@ TEST_F(ShowStore, StoringWritesEveryRowAndKeepsTheDateWithoutAChange)
     m.StoreInMyRecord();
     m.StoreInMyRecord();
     EXPECT_EQ(Shown().DateModification.StrOriginal(), "1/1/2020 10:00:00");
+}
+
+// A character the notebook cannot hold is stored as "?": the field, then the records-list row,
+// show what is stored, and the user is told once.
+TEST_F(ShowStore, TypedCharactersTheNotebookLacksShowAsStoredAndAreToldOnce)
+{
+    MW& m = mw();
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> field;
+        std::function<QString()> shown;
+        std::function<const TCryptedString&()> cell;
+    };
+    const auto first = [](const auto& fields) { return fields.value(0); };
+    const Case cases[] = {
+        {"subject", [&] { return m.SubjectTitle; }, [&] { return m.SubjectTitle->Text(); },
+         []() -> const TCryptedString& { return Shown().Subject; }},
+        {"note", [&] { return first(m.nEFNote); }, [&] { return m.nEFNote[0]->Text(); },
+         []() -> const TCryptedString& { return Shown().Notes[0]; }},
+        {"document", [&] { return first(m.nEFDoc); }, [&] { return m.nEFDoc[0]->Text(); },
+         []() -> const TCryptedString& { return Shown().Docs[0]; }},
+        {"URL", [&] { return first(m.nEFUrl); }, [&] { return m.nEFUrl[0]->Text(); },
+         []() -> const TCryptedString& { return Shown().Urls[0]; }},
+        {"URL label", [&] { return first(m.nEFUrlId); }, [&] { return m.nEFUrlId[0]->Text(); },
+         []() -> const TCryptedString& { return Shown().UrlsId[0]; }},
+        {"password label", [&] { return first(m.nEFPswId); }, [&] { return m.nEFPswId[0]->Text(); },
+         []() -> const TCryptedString& { return Shown().PswsId[0]; }},
+        {"password", [&] { return first(m.nEFPsw); }, [&] { return m.nEFPsw[0]->Text(); },
+         []() -> const TCryptedString& { return Shown().Psws[0]; }},
+    };
+    const auto messages = [] { return testModal().PromptsOf(ScriptedModal::Kind::MsgBox); };
+    const auto type = [](QWidget* field, const QString& text) {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    };
+    for (const Case& c : cases) {
+        Show({"n"}, {{"Doc", "/tmp/doc"}}, {{"u", "U"}}, {{"p", "P"}});
+        m.LB1->clear();
+        m.RecordFromList = false;
+        Activate();
+        QWidget* field = c.field();
+        ASSERT_TRUE(field) << c.name;
+        field->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        type(field, QStringLiteral("Łódź 日本"));
+        // Return in the subject stores the record.
+        testModal().AnswerMsgBox();
+        QTest::keyClick(m.SubjectTitle, Qt::Key_Return);
+        testModal().VerifyAllAnswered();
+        ASSERT_EQ(messages().size(), 1) << c.name;
+        EXPECT_EQ(messages()[0].text, TEditFieldModule::StrTextNotStorable) << c.name;
+        EXPECT_EQ(c.cell().StrOriginal(), "?ód? ??") << c.name;
+        EXPECT_EQ(c.shown(), "?ód? ??") << c.name;
+        ASSERT_EQ(m.LB1->ListCount(), 1) << c.name;
+        EXPECT_EQ(m.LB1->Subject(0), Shown().Subject.StrOriginal()) << c.name;
+
+        // What is shown is stored as it is: no second word.
+        field->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
+        type(field, QStringLiteral("x"));
+        QTest::keyClick(m.SubjectTitle, Qt::Key_Return);
+        EXPECT_EQ(messages().size(), 1) << c.name;
+        EXPECT_EQ(c.cell().StrOriginal(), "?ód? ??x") << c.name;
+        testModal().ClearPrompts();
+    }
 }
 
 TEST_F(ShowStore, CountLabelCountsEveryRecordAndMergeFollowsThem)

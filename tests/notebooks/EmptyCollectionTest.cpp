@@ -15,10 +15,12 @@
 #include "prefs/PrefsTestSupport.h"
 #include "texts/Langage.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace testsupport;
@@ -87,20 +89,71 @@ TEST_F(EmptyCollection, TextsAndLayoutFollowTheLanguage)
     }
 }
 
-TEST_F(EmptyCollection, NeitherKeysNorTheWindowManagerEndIt)
+TEST_F(EmptyCollection, NeitherEscapeNorTheWindowManagerEndIt)
 {
     Show([](WInformations& w) {
         EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
-        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Enter}) {
+        // Escape does what closing does; Return with no picture button focused presses none.
+        if (QWidget* focused = w.focusWidget())
+            focused->clearFocus();
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
             QTest::keyClick(&w, key);
             EXPECT_TRUE(w.isVisible()) << key;
         }
+        w.BBLoad->setFocus();
+        QTest::keyClick(w.BBLoad, Qt::Key_Escape);
+        EXPECT_TRUE(w.isVisible());
         w.close();
         EXPECT_TRUE(w.isVisible());
         w.showMinimized();
         EXPECT_TRUE(w.isVisible());
         EXPECT_FALSE(w.isMinimized());
     });
+}
+
+// Used by keys alone: the create button has the focus, Tab moves it from one picture button
+// to the other, Space or Return presses the one focused.
+TEST_F(EmptyCollection, KeysAloneReachAndPressEitherPictureButton)
+{
+    using Kind = ScriptedModal::Kind;
+    struct Case {
+        const char* name;
+        QList<Qt::Key> keys;
+        Kind asked;
+    };
+    const Case cases[] = {
+        {"Return", {Qt::Key_Return}, Kind::SaveFile},
+        {"Enter", {Qt::Key_Enter}, Kind::SaveFile},
+        {"Space", {Qt::Key_Space}, Kind::SaveFile},
+        {"Tab, Return", {Qt::Key_Tab, Qt::Key_Return}, Kind::OpenFile},
+        {"Tab, Space", {Qt::Key_Tab, Qt::Key_Space}, Kind::OpenFile},
+        {"Tab, Tab, Return", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, Kind::SaveFile},
+        {"Backtab, Space", {Qt::Key_Backtab, Qt::Key_Space}, Kind::OpenFile},
+    };
+    for (const Case& c : cases) {
+        testModal().ClearPrompts();
+        // The main window active, as when the window shows the first time.
+        mw().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&mw())) << c.name;
+        Show(
+            [&c](WInformations& w) {
+                w.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&w)) << c.name;
+                // Keys go where the focus is, else to the window.
+                for (const Qt::Key key : c.keys) {
+                    QWidget* focused = QApplication::focusWidget();
+                    QTest::keyClick(focused ? focused : &w, key);
+                }
+            },
+            [&c] {
+                if (c.asked == Kind::SaveFile)
+                    testModal().AnswerSaveFile(std::nullopt);
+                else
+                    testModal().AnswerOpenFile(std::nullopt);
+            });
+        EXPECT_EQ(testModal().Prompts().value(1).kind, c.asked) << c.name;
+        EXPECT_FALSE(wInformations().isVisible()) << c.name;
+    }
 }
 
 TEST_F(EmptyCollection, APictureButtonHidesItBeforeItsCommandAsks)

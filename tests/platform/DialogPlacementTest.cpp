@@ -2,6 +2,7 @@
 // same place at every showing.
 #include "printing/PrintingSupport.h"
 
+#include "app/MainMenuBar.h"
 #include "prefs/PrefsDlg.h"
 #include "printing/WPrintSelection.h"
 #include "links/WAskForCommonPath.h"
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -51,6 +53,43 @@ TEST(DialogPlacement, ADialogShowsCentredOnTheMainScreenAtEveryShowing)
             const QPoint centred(area.x() + (area.width() - size.width()) / 2,
                                  area.y() + (area.height() - size.height()) / 2);
             EXPECT_EQ(at, centred) << c.window << ", showing " << showing;
+        }
+    }
+}
+
+// A dialog the user moved shows where the user left it at every later showing, the recents
+// window too, which places itself over the main window at its first showing.
+TEST(DialogPlacement, ADialogTheUserMovedShowsWhereTheUserLeftIt)
+{
+    MW& m = mw();
+    m.show();
+    struct Case {
+        const char* window;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"PrefsDlg", [&m] { QTest::mouseClick(m.BBPrefs, Qt::LeftButton); }},
+        {"AboutDlg", [] { app().MenuBar()->Item("AideApropos")->trigger(); }},
+        {"WRecents", [&m] { QTest::mouseClick(m.BBRecents, Qt::LeftButton); }},
+    };
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const Case& c : cases) {
+        const QPoint left = area.topLeft() + QPoint(37, 51);
+        for (int showing = 1; showing <= 3; ++showing) {
+            QPoint at;
+            testModal().OnShowModal(QString::fromLatin1(c.window), [&](QWidget* w) {
+                at = w->geometry().topLeft();
+                // The user drags it by its title bar to another place, then puts it away.
+                if (showing == 1) {
+                    w->windowHandle()->setPosition(left);
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return w->geometry().topLeft() == left; })) << c.window;
+                }
+                w->hide();
+            });
+            c.open();
+            testModal().VerifyAllAnswered();
+            if (showing > 1)
+                EXPECT_EQ(at, left) << c.window << ", showing " << showing;
         }
     }
 }
