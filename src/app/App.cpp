@@ -77,6 +77,16 @@ App::~App()
     delete PtrSp;
 }
 
+MainMenuBar* App::MenuBar() const
+{
+    return m_menuBar;
+}
+
+void App::SetMenuBar(MainMenuBar* bar)
+{
+    m_menuBar = bar;
+}
+
 App& app()
 {
     return *checkedPtr(static_cast<App*>(QCoreApplication::instance()));
@@ -185,11 +195,11 @@ void App::OpenSteps()
     DrawerHidden = true;
     // 20. The sticker at the right edge of the screen, halfway down.
     // 96 by 96, the size of its picture, which is read when the sticker first shows.
-    Outils::Sticker = new TSticker(0, 0, 96, 96);
-    Outils::Sticker->SetPictOnShow(&Res::Zephlorium_96x96);
+    TSticker& sticker = Outils::MakeSticker();
+    sticker.SetPictOnShow(&Res::Zephlorium_96x96);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        Outils::WRLeft = screen->geometry().width() - Outils::Sticker->width();
-        Outils::WRTop = qint32((screen->geometry().height() - Outils::Sticker->height()) / 2.0);
+        Outils::WRLeft = screen->geometry().width() - sticker.width();
+        Outils::WRTop = qint32((screen->geometry().height() - sticker.height()) / 2.0);
     }
     // 21 - 24.
     TamsaNotes::DefaultCollection_Name = TamsaNotes::StrDefault_Collection_Name;

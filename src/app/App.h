@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <exception>
 #include <functional>
@@ -133,8 +134,8 @@ public:
     void ShowMainWindow();
     void DoHelp();
 
-    MainMenuBar* MenuBar() const { return m_menuBar; }
-    void SetMenuBar(MainMenuBar* bar) { m_menuBar = bar; }
+    MainMenuBar* MenuBar() const;
+    void SetMenuBar(MainMenuBar* bar);
 
     // The menu-handler table: item name -> handler on this instance.
     using MenuHandler = std::function<bool()>;
@@ -147,7 +148,8 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    MainMenuBar* m_menuBar = nullptr;
+    // The main window takes the bar: it may go first.
+    QPointer<MainMenuBar> m_menuBar;
     std::vector<std::pair<QString, MenuHandler>> m_handlers;
 };
 

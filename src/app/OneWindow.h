@@ -3,8 +3,9 @@
 #include <functional>
 #include <memory>
 
-// Frees every window made on first use, the last made first. The application object calls it
-// before it goes, since a window cannot outlive it; a window asked for afterwards is made anew.
+// Frees every window made on first use or at start, the last made first. The application object
+// calls it before it goes, since a window cannot outlive it; a window asked for afterwards is made
+// anew.
 void ReleaseOneWindows();
 // Keeps the release of a window just made, for ReleaseOneWindows.
 void AtReleaseOneWindows(std::function<void()> release);

@@ -1,5 +1,6 @@
 #include "app/ShowInfos.h"
 
+#include "app/OneWindow.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
 #include "platform/Ticks.h"
@@ -38,15 +39,16 @@ bool WShowInfos::event(QEvent* e)
     return QWidget::event(e);
 }
 
+namespace {
+// First placement: centred over the main window; later showings keep the left edge.
+OneWindow<WShowInfos> g_window([](WShowInfos& w) {
+    w.move(mw().Left() + (mw().width() - w.width()) / 2, mw().Top() + 200);
+});
+} // namespace
+
 WShowInfos& wShowInfos()
 {
-    static WShowInfos* w = [] {
-        auto* created = new WShowInfos;
-        // First placement: centred over the main window; later showings keep the left edge.
-        created->move(mw().Left() + (mw().width() - created->width()) / 2, mw().Top() + 200);
-        return created;
-    }();
-    return *w;
+    return g_window.Get();
 }
 
 namespace TamsaNotes {

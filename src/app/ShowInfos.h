@@ -19,7 +19,7 @@ protected:
     bool event(QEvent* e) override;
 };
 
-// Created hidden on first use and kept.
+// Created hidden on first use and kept until the windows made on first use are released.
 WShowInfos& wShowInfos();
 
 namespace TamsaNotes {

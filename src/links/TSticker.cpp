@@ -2,15 +2,22 @@
 
 #include "app/App.h"
 #include "app/Guard.h"
+#include "app/OneWindow.h"
 #include "mainwindow/MW.h"
 #include "search/WindowSearchResults.h"
 
 #include <QBitmap>
 #include <utility>
 
-TSticker::TSticker(int left, int top, int width, int height) : OverlayWindow(left, top, width, height)
+TSticker::TSticker() : OverlayWindow(0, 0, 96, 96)
 {
     setObjectName(QStringLiteral("Sticker"));
+}
+
+TSticker::~TSticker()
+{
+    if (Outils::Sticker == this)
+        Outils::Sticker = nullptr;
 }
 
 void TSticker::SetPictOnShow(const QPixmap* (*picture)())
@@ -66,6 +73,15 @@ bool TSticker::Event_MouseDragged(int, int, int)
         Outils::MoveSticker(pointer.x() - 48, pointer.y() - 48);
     });
     return true;
+}
+
+namespace {
+OneWindow<TSticker> g_sticker([](TSticker& s) { Outils::Sticker = &s; });
+}
+
+TSticker& Outils::MakeSticker()
+{
+    return g_sticker.Get();
 }
 
 void Outils::MoveSticker(qint32 left, qint32 top)

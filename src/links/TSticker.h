@@ -6,7 +6,9 @@
 // window (and a shown search results window) forward; a drag moves it.
 class TSticker : public OverlayWindow {
 public:
-    TSticker(int left, int top, int width, int height);
+    // 96 by 96 at (0, 0), the size of its picture.
+    TSticker();
+    ~TSticker() override;
 
     // The picture is read the first time the sticker shows; the sticker then takes its size
     // and shape.
@@ -27,8 +29,10 @@ private:
 };
 
 namespace Outils {
-// The one sticker, made at start.
+// The one sticker, from the start that made it until the windows made on first use are released.
 inline TSticker* Sticker = nullptr;
+// Makes the sticker, hidden, the first time; Sticker names it from then on.
+TSticker& MakeSticker();
 // The sticker's place on the screen at start.
 inline qint32 WRLeft = 0;
 inline qint32 WRTop = 0;

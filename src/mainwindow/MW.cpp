@@ -4,6 +4,7 @@
 #include "app/Colors.h"
 #include "app/Guard.h"
 #include "app/MainMenuBar.h"
+#include "app/OneWindow.h"
 #include "app/Res.h"
 #include "app/TamsaBasic.h"
 #include "editor/TEditField.h"
@@ -79,6 +80,16 @@ MW::MW()
     ConnectEditorControls();
     ConnectNotebookList();
     ConnectWindowEvents();
+}
+
+MW::~MW()
+{
+    // Hidden while whole: its controls reach it as they hide. Open Recent no longer follows the
+    // rows, which go with the list.
+    hide();
+    LBNotebook->model()->disconnect(this);
+    if (g_mw == this)
+        g_mw = nullptr;
 }
 
 void MW::Layout()
@@ -323,6 +334,7 @@ void _MakeDefaultView()
     if (g_mw)
         return;
     new MW;
+    AtReleaseOneWindows([] { delete g_mw; });
     if (MainMenuBar* bar = app().MenuBar()) {
         const qint32 h = g_mw->Height();
         g_mw->setMenuBar(bar); // the window takes the bar

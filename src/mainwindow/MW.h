@@ -35,6 +35,7 @@ class MW : public QMainWindow {
 public:
     // Layout, then CreateControls; the open event runs when start-up has made the window.
     MW();
+    ~MW() override;
 
     // Properties, in declaration order.
     bool NoteHasChanged = false;
@@ -425,5 +426,6 @@ private:
 
 // The one main window.
 MW& mw();
-// Creates the main window (start-up), hidden.
+// Creates the main window (start-up), hidden; it goes last of the windows released before
+// the application object.
 void _MakeDefaultView();

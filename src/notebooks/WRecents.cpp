@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Guard.h"
+#include "app/OneWindow.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
 #include "notebooks/ModMenuRecents.h"
@@ -140,8 +141,11 @@ void WRecents::PBErasePSW_Action()
 
 WRecents& wRecents()
 {
-    if (!held())
+    if (!held()) {
         held() = new WRecents;
+        // Released even when its close box discarded it and it waits for its deletion.
+        AtReleaseOneWindows([made = held()] { delete made; });
+    }
     return *held();
 }
 

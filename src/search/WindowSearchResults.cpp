@@ -1,12 +1,14 @@
 #include "search/WindowSearchResults.h"
 
 #include "app/Guard.h"
+#include "app/OneWindow.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
 #include "search/FindDlg.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QPointer>
 #include <QTreeWidget>
 #include <algorithm>
 #include <vector>
@@ -194,8 +196,11 @@ void WindowSearchResults::closeEvent(QCloseEvent* e)
 
 WindowSearchResults& windowSearchResults()
 {
-    if (!g_results)
+    if (!g_results) {
         new WindowSearchResults;
+        // Released even when its close box discarded it and it waits for its deletion.
+        AtReleaseOneWindows([made = QPointer(g_results)] { delete made; });
+    }
     return *g_results;
 }
 

@@ -5,17 +5,21 @@
 #include "app/MyFiles.h"
 #include "app/Res.h"
 #include "app/Shell.h"
+#include "app/ShowInfos.h"
 #include "app/TamsaBasic.h"
 #include "links/Drawer.h"
 #include "links/DrawerWindow.h"
+#include "links/TSticker.h"
 #include "links/WCommonPaths.h"
 #include "editor/TEditField.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
 #include "notebooks/TCollection.h"
+#include "notebooks/WRecents.h"
 #include "notebooks/WInformations.h"
 #include "prefs/PrefsDlg.h"
 #include "search/FindDlg.h"
+#include "search/WindowSearchResults.h"
 #include "support/ScriptedModal.h"
 #include "update/SparkleModule.h"
 #include "update/TSUUpdater.h"
@@ -150,17 +154,29 @@ TEST(App, FileQuitEndsTheEventLoopWithZero)
 }
 
 namespace {
-// Ends the program as main does, after the windows made on first use and the updater exist;
-// prints which of them went while the application object was still whole.
+// Ends the program as main does, after the windows made at start and on first use and the
+// updater exist, a recents and a results window among them discarded by their close boxes
+// and waiting for their deletion; prints which of them went while the application object was
+// still whole, and what was said meanwhile.
 [[noreturn]] void EndTheProgram()
 {
     // The child process runs no listener of the test main: the open event runs here.
     testModal().OnShowModal(QStringLiteral("WInformations"), [](QWidget*) {});
     app().Event_Open();
+    TSticker* const sticker = Outils::Sticker;
+    // A second start, as each case of a whole test run makes, keeps the one sticker.
+    app().Event_Open();
+    QWidget* const closedRecents = &wRecents();
+    closedRecents->close();
+    QWidget* const closedResults = &windowSearchResults();
+    closedResults->close();
     const std::pair<const char*, QObject*> made[] = {
         {"About", &aboutDlg()},       {"Find", &findDlg()},          {"Preferences", &prefsDlg()},
         {"Common paths", &wCommonPaths()}, {"Drawer", &drawer()},     {"First run", &wInformations()},
         {"Event log", &wEventLog()},  {"Updater", SparkleModule::Sparkle.get()},
+        {"Main window", &mw()},       {"Sticker", sticker},  {"Recents", &wRecents()},
+        {"Closed recents", closedRecents}, {"Results", &windowSearchResults()},
+        {"Closed results", closedResults}, {"Directive", &wShowInfos()},
     };
     QStringList before;
     for (const auto& [name, object] : made) {
@@ -173,18 +189,22 @@ namespace {
                 before << name;
         });
     }
+    testModal().ClearPrompts();
     delete &app();
     before.sort();
     std::fprintf(stderr, "gone before: %s\n", qPrintable(before.join(u',')));
+    for (const ScriptedModal::Prompt& p : testModal().Prompts())
+        std::fprintf(stderr, "said: %s\n", qPrintable(p.text));
     std::exit(0);
 }
 } // namespace
 
-// The windows made on first use and the updater go while the application object is still
-// whole (in a child process, which the test ends).
+// The windows made at start and on first use and the updater go while the application object
+// is still whole, and silently (in a child process, which the test ends).
 TEST(AppDeathTest, WhatWasMadeOnFirstUseGoesBeforeTheApplicationObject)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(EndTheProgram(), testing::ExitedWithCode(0),
-                "gone before: About,Common paths,Drawer,Event log,Find,First run,Preferences,Updater\n");
+                "gone before: About,Closed recents,Closed results,Common paths,Directive,Drawer,Event log,Find,"
+                "First run,Main window,Preferences,Recents,Results,Sticker,Updater\n$");
 }

@@ -449,7 +449,7 @@ TEST(PswDlg, AskModeEndsWithoutAPassword)
 TEST(PswDlg, StopQuitsWithZeroAndKeepsTheMainWindowHidden)
 {
     mw().show();
-    Outils::Sticker = new TSticker(0, 0, 96, 96);
+    ASSERT_TRUE(Outils::Sticker);
     Outils::Sticker->show();
     bool asked = true;
     OnDialog([](PswDlg& d) {

@@ -87,8 +87,9 @@ void PlatformAsStarted()
     Ticks::SetSourceForTests({});
 }
 
-// The program as it was before its open event: new fakes, no window shown, no sticker, the
-// module variables and the home as start-up left them.
+// The program as it was before its open event: new fakes, no window shown (the sticker the
+// first start made waits hidden for the next), the module variables and the home as start-up
+// left them.
 void FreshProgram(const ModuleVariables& variables, QSize startSize)
 {
     InstallFakes();
@@ -101,8 +102,6 @@ void FreshProgram(const ModuleVariables& variables, QSize startSize)
         if (auto* log = qobject_cast<WEventLog*>(w))
             log->List->clear();
     }
-    delete Outils::Sticker;
-    Outils::Sticker = nullptr;
     // The main window as start-up made it: its size, a new menu bar (whose recent item nothing
     // has taken), its own open event; no notebook listed, nothing copied or searched for.
     MW& w = mw();
