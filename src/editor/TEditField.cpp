@@ -61,50 +61,34 @@ bool breaksParagraph(QChar c)
     return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xfdd0) || c == QChar(0xfdd1);
 }
 
-// The text with a paragraph break after every kShownLine characters of a line (after a blank
-// near the end of the part when there is one); parts gets the numbers of the paragraphs that
-// go on the line before.
+// The text with a paragraph break before every part of its long lines; parts gets the numbers
+// of the paragraphs that go on the line before.
 QString inParts(const QString& text, QList<int>& parts)
 {
-    constexpr qsizetype kShownLine = TEditField::kShownLine;
-    qsizetype run = 0;
-    bool longLine = false;
-    for (QChar c : text) {
-        run = breaksParagraph(c) ? 0 : run + 1;
-        if (run > kShownLine) {
-            longLine = true;
-            break;
-        }
-    }
-    if (!longLine)
-        return text;
     QString out;
-    out.reserve(text.size() + text.size() / kShownLine * 2);
     int paragraph = 0;
-    qsizetype lineStart = 0; // in out
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        out += c;
-        if (breaksParagraph(c)) {
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                out += text[++i];
-            ++paragraph;
-            lineStart = out.size();
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !breaksParagraph(text[i]))
             continue;
+        const QStringView line = QStringView(text).mid(lineStart, i - lineStart);
+        qsizetype from = 0;
+        for (qsizetype cut : LineParts::Starts(line)) {
+            out += line.mid(from, cut - from);
+            out += QChar::ParagraphSeparator;
+            parts.append(++paragraph);
+            from = cut;
         }
-        if (out.size() - lineStart <= kShownLine || c.isHighSurrogate())
-            continue;
-        qsizetype cut = out.size();
-        for (qsizetype k = out.size() - 1; k > out.size() - 200; --k)
-            if (out[k].isSpace()) {
-                cut = k + 1;
-                break;
-            }
-        out.insert(cut, QChar::ParagraphSeparator);
-        parts.append(++paragraph);
-        lineStart = cut + 1;
+        out += line.mid(from);
+        if (i == text.size())
+            break;
+        out += text[i];
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            out += text[++i];
+        ++paragraph;
+        lineStart = i + 1;
     }
-    return out;
+    return parts.isEmpty() ? text : out;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/LineParts.h"
+
 #include <QColor>
 #include <QString>
 #include <QTextCharFormat>
@@ -65,10 +67,9 @@ public:
     // The text as given: the lines shown in parts are whole again.
     QString Text() const;
     // Replaces the text; it takes the field's alignment. A line longer than kShownLine is shown
-    // in parts of at most that length, each laid out on its own (a single very long line costs
-    // the layout far more than its length); a field of one line then wraps.
+    // in parts (see LineParts); a field of one line then wraps.
     void SetText(const QString& s);
-    static constexpr qsizetype kShownLine = 4000;
+    static constexpr qsizetype kShownLine = LineParts::kLength;
     // The alignment of every line of the field, whatever its text: a look of the field, so no
     // edit, no step of the undo history, and kept through every new text and every undo.
     void SetAlignment(Qt::Alignment a);

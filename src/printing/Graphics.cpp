@@ -1,5 +1,7 @@
 #include "printing/Graphics.h"
 
+#include "editor/LineParts.h"
+
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QRegularExpression>
@@ -58,15 +60,25 @@ QStringList PainterGraphics::Lines(const QString& text, qint32 wrapWidth)
     option.setWrapMode(wrapWidth > 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     QStringList out;
     for (const QString& paragraph : Paragraphs(text)) {
-        QTextLayout layout(paragraph, font);
-        layout.setTextOption(option);
-        layout.beginLayout();
         const qsizetype before = out.size();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(wrapWidth > 0 ? wrapWidth : 1e9);
-            out << paragraph.mid(line.textStart(), line.textLength());
+        // A long line is laid out in parts, a printed line ending where a part does.
+        QList<qsizetype> ends = LineParts::Starts(paragraph);
+        ends.append(paragraph.size());
+        qsizetype from = 0;
+        for (qsizetype end : ends) {
+            if (end == from)
+                continue;
+            const QString part = paragraph.mid(from, end - from);
+            from = end;
+            QTextLayout layout(part, font);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(wrapWidth > 0 ? wrapWidth : 1e9);
+                out << part.mid(line.textStart(), line.textLength());
+            }
+            layout.endLayout();
         }
-        layout.endLayout();
         if (out.size() == before)
             out << QString();
     }

@@ -25,7 +25,8 @@ public:
     // The printable area.
     virtual qint32 Width() const = 0;
     virtual qint32 Height() const = 0;
-    // The lines of a text wrapped at wrapWidth (0: no wrapping); LF, CR and CRLF break lines.
+    // The lines of a text wrapped at wrapWidth (0: no wrapping); LF, CR and CRLF break lines, and
+    // a very long line is broken where its parts end (see LineParts).
     virtual QStringList Lines(const QString& text, qint32 wrapWidth) = 0;
     virtual qint32 StringHeight(const QString& text, qint32 wrapWidth) = 0;
     // The width of a text on one line.

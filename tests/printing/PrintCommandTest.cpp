@@ -472,6 +472,44 @@ TEST(PrintCommand, APdfTheDiskCannotHoldIsNeitherLeftNorReportedDone)
     }
 }
 
+// A megabyte on one line with no blank, the hardest line to wrap, printed as the user prints it:
+// the print ends with every character on the pages, in order; the second print replaces the first.
+TEST(PrintCommand, AMegabyteOnOneLinePrintsWhole)
+{
+    QString megabyte;
+    megabyte.reserve(1 << 20);
+    while (megabyte.size() < (1 << 20))
+        megabyte += QStringLiteral("0123456789ABCDEFGHJKLMNPQRSTUVWXYZ");
+    struct Case {
+        const char* name;
+        Rec record;
+        QString printed; // the record as drawn, without its blanks
+    };
+    const Case cases[] = {
+        {"in the note", {"Compte", {megabyte}}, QStringLiteral("CompteNote#1") + megabyte},
+        {"in the subject", {megabyte, {"short note"}}, megabyte + QStringLiteral("Note#1shortnote")},
+    };
+    const QString pdf = PdfPath("megabyte.pdf");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        printtest::Load({c.record});
+        OnSelection(Ok);
+        testModal().AnswerPrint(pdf);
+        ChoosePrint();
+        testModal().VerifyAllAnswered();
+        EXPECT_TRUE(testModal().PromptsOf(ScriptedModal::Kind::MsgBox).isEmpty());
+
+        QString text = PdfText(pdf);
+        const qsizetype pages = text.split(u'\f', Qt::SkipEmptyParts).size();
+        EXPECT_GT(pages, 50);
+        static const QRegularExpression footer(QStringLiteral("\\[Block-note name:Banque\\]\\s+Page \\d+"));
+        EXPECT_EQ(text.count(footer), pages);
+        text.remove(footer);
+        text.remove(QRegularExpression(QStringLiteral("\\s")));
+        EXPECT_TRUE(text == c.printed) << text.size() << " characters printed for " << c.printed.size();
+    }
+}
+
 // Printing twice to one PDF, as the default target makes every user do: the second print takes
 // the first one's place once it is whole; when it cannot be written, the first stays as it was.
 TEST(PrintCommand, ASecondPrintToThePdfReplacesTheFirstOnlyWhenWritten)
