@@ -1,5 +1,6 @@
 #include "app/DocumentHandOver.h"
 #include "platform/LocalSocket.h"
+#include "support/Sanitized.h"
 #include "support/StaleSocket.h"
 
 #include <QDialog>
@@ -302,6 +303,9 @@ TEST_F(HandOverFixture, SilentOrLeavingPeersHoldNothingUp)
 // twice in a row.
 TEST_F(HandOverFixture, AProgramOutOfDescriptorsStaysQuietAndTakesTheNextHandOver)
 {
+#ifdef ZEPH_SANITIZED
+    GTEST_SKIP() << "the sanitizer's checks need descriptors of their own";
+#endif
     rlimit normal{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &normal), 0);
     struct Restore {

@@ -1,6 +1,7 @@
 // Saving, reading and unlocking notebooks in the main window, driven as the user drives them.
 #include "records/NotebookWindowSupport.h"
 #include "support/LockedFolder.h"
+#include "support/Sanitized.h"
 #include "support/SmallDisk.h"
 
 #include "app/App.h"
@@ -24,15 +25,6 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZEPH_SANITIZED
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define ZEPH_SANITIZED
-#endif
 
 using namespace testsupport;
 

@@ -1,20 +1,12 @@
 // Counts the heap bytes a read asks for, by standing in for malloc in this test program.
 #include "records/CryptModule.h"
 #include "records/NotebookTestSupport.h"
+#include "support/Sanitized.h"
 
 #include <QtEndian>
 #include <atomic>
 #include <cstdlib>
 #include <gtest/gtest.h>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZEPH_NO_COUNTING
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define ZEPH_NO_COUNTING
-#endif
 
 namespace {
 std::atomic<bool> counting {false};
@@ -30,7 +22,7 @@ void count(size_t n)
 }
 } // namespace
 
-#ifndef ZEPH_NO_COUNTING
+#ifndef ZEPH_SANITIZED
 extern "C" {
 void* __libc_malloc(size_t);
 void* __libc_calloc(size_t, size_t);
@@ -63,7 +55,7 @@ void free(void* p)
 // zero record is a valid body of 56 bytes, so the file holds half the records it announces.
 TEST(ReadMemory, ZeroBodyIsRefusedWithoutBuildingRecords)
 {
-#ifdef ZEPH_NO_COUNTING
+#ifdef ZEPH_SANITIZED
     GTEST_SKIP() << "the sanitizer owns malloc";
 #endif
     const qsizetype size = 1 << 20;
@@ -92,7 +84,7 @@ TEST(ReadMemory, ZeroBodyIsRefusedWithoutBuildingRecords)
 // the heap for room per notebook and per chunk of records, not per record or cell.
 TEST(ReadMemory, ARecordsListsAndTextsTakeNoAllocationOfTheirOwn)
 {
-#ifdef ZEPH_NO_COUNTING
+#ifdef ZEPH_SANITIZED
     GTEST_SKIP() << "the sanitizer owns malloc";
 #endif
     constexpr int kRecords = 3000;
