@@ -255,6 +255,7 @@ void MW::EraseCollection()
         ACollection.clear();
         CollectionsNumber = 0;
         LBNotebook->clear();
+        ModMenuRecents::RefreshCount(); // already while the first-run window asks what next
         showCollectionName(DefaultCollection_Name);
         app().WritePreferences();
         return;

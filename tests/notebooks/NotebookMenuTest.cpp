@@ -413,11 +413,14 @@ TEST_F(NotebookMenu, DeletingTheOnlyCollectionKeepsTheOpenNotebookWithAllItsReco
     writeNotebook(four, subjects);
     Have({Collection("Home", {four})});
     mw().ReadBinData(item(four));
-    testModal().OnShowModal(QStringLiteral("WInformations"), [](QWidget* w) {
+    QString countWhileAsked;
+    testModal().OnShowModal(QStringLiteral("WInformations"), [&](QWidget* w) {
+        countWhileAsked = mw().STNbrTheme->text();
         QTest::mouseClick(w->findChild<QAbstractButton*>(QStringLiteral("BBLoad")), Qt::LeftButton);
     });
     testModal().AnswerOpenFile(std::nullopt);
     Choose("deletecollection");
+    EXPECT_EQ(countWhileAsked, "0 Notebooks"); // the window behind the question agrees with its list
     testModal().VerifyAllAnswered();
     EXPECT_EQ(TamsaNotes::CollectionsNumber, 1); // read back: one empty collection
     EXPECT_TRUE(Rows().isEmpty());
