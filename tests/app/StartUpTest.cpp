@@ -116,6 +116,9 @@ TEST(BeforeOpen, StartNotebook)
                   u = homePath("U.BEF");
     const Case cases[] = {
         {"default 1 of three rows", 3, 1, {}, false, b, 1, b},
+        // Opens none rather than the last row: the preferences reader finds the default notebook
+        // again by its path, and an index past the list names none (rows whose files are gone
+        // leave the list, so a clamped index could open another notebook than the one chosen).
         {"default 7 of three rows names none", 3, 7, {}, false, {}, -1, {}},
         {"default of an empty list names none", 0, 2, {}, false, {}, -1, {}},
         {"last read", 3, -1, b, false, b, -1, b},

@@ -36,6 +36,21 @@ for c in "${cases[@]}"; do
   [ "$ran" = "$expected" ] || fail "$script (DISPLAY=$display): ran [$ran], expected [$expected]"
 done
 
+# While one script builds, the other waits for it, says so, and builds after it.
+rm -f "$log"
+exec {held}>"$work/build/.build-lock"
+flock "$held"
+(exec {held}>&- && cd "$work" && env DISPLAY=:1 PATH="$work/bin:$PATH" ZEPH_BUILD_DIR="$b" bash "$src/scripts/run" \
+  >"$work/waiting.out" 2>&1) &
+waiter=$!
+for _ in $(seq 600); do grep -q Waiting "$work/waiting.out" 2>/dev/null && break; kill -0 "$waiter" 2>/dev/null || break; sleep 0.1; done
+grep -q "Waiting for the build already running in $b" "$work/waiting.out" || fail "run did not say it waits"
+[ ! -e "$log" ] || fail "run built while another build held the folder: $(paste -sd';' "$log")"
+exec {held}>&-
+wait "$waiter" || fail "run after the wait: exited $?"
+ran=$(paste -sd';' "$log" 2>/dev/null)
+[ "$ran" = "cmake --build $b -j $n --target zephlorium;program " ] || fail "run after the wait: ran [$ran]"
+
 if [ "$generator" = Ninja ]; then
   commands=$(ninja -C "$build" -t commands zephlorium) || fail "ninja -t commands zephlorium"
   for f in "$build"/lib/zephlorium/* "$build"/Resources/*; do
