@@ -26,6 +26,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <type_traits>
 
 namespace {
@@ -164,6 +165,24 @@ private:
     std::function<void()> m_handler;
 };
 
+// Says that characters were replaced once the input in progress is done: a store runs while
+// the pointer leaves a field or a click lands on the records list, and a box shown there would
+// take the click. Stores before it shows share the one message.
+void TellTextNotStorable(MW* window)
+{
+    static bool pending = false;
+    if (pending)
+        return;
+    pending = true;
+    QTimer::singleShot(0, window, [] {
+        pending = false;
+        guarded([] {
+            modal().MsgBox(TEditFieldModule::StrTextNotStorable, Modal::IconCaution,
+                           TamsaBasic::Warning + QStringLiteral("!"));
+        });
+    });
+}
+
 } // namespace
 
 void MW::ConnectEditorControls()
@@ -198,7 +217,7 @@ void MW::StoreInMyRecord()
     ShowMyRecord();
     DoAddOrModif();
     if (replaced)
-        modal().MsgBox(TEditFieldModule::StrTextNotStorable, Modal::IconCaution, TamsaBasic::Warning + QStringLiteral("!"));
+        TellTextNotStorable(this);
 }
 
 void MW::PBStore_Action()
