@@ -19,7 +19,9 @@
 #include "texts/EditorTexts.h"
 #include "texts/TamsaNotesTexts.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
@@ -165,23 +167,72 @@ private:
     std::function<void()> m_handler;
 };
 
-// Says that characters were replaced once the input in progress is done: a store runs while
-// the pointer leaves a field or a click lands on the records list, and a box shown there would
-// take the click. Stores before it shows share the one message.
-void TellTextNotStorable(MW* window)
-{
-    static bool pending = false;
-    if (pending)
-        return;
-    pending = true;
-    QTimer::singleShot(0, window, [] {
-        pending = false;
+// Says that characters were replaced once the user's gesture is done. A store runs while the
+// pointer leaves a field on its way to a click, or inside a click or a key, and a box shown then
+// would take the click: the notice waits for the button or the key to be released, or for the
+// pointer to rest, and for no other box to be up. Stores meanwhile share the one message.
+class NotStorableNotice : public QObject {
+public:
+    static void Tell()
+    {
+        if (!s_waiting)
+            s_waiting = new NotStorableNotice();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyRelease:
+            // Once the release has reached its control.
+            QMetaObject::invokeMethod(this, &NotStorableNotice::Show, Qt::QueuedConnection);
+            break;
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+            m_rest.start();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kRestMs = 1000;
+
+    NotStorableNotice()
+        : QObject(qApp)
+    {
+        m_rest.setSingleShot(true);
+        m_rest.setInterval(kRestMs);
+        connect(&m_rest, &QTimer::timeout, this, &NotStorableNotice::Show);
+        m_rest.start();
+        qApp->installEventFilter(this);
+    }
+
+    void Show()
+    {
+        if (s_waiting != this)
+            return;
+        if (QGuiApplication::mouseButtons() != Qt::NoButton || QApplication::activeModalWidget()
+            || QApplication::activePopupWidget()) {
+            m_rest.start();
+            return;
+        }
+        s_waiting = nullptr;
+        qApp->removeEventFilter(this);
+        deleteLater();
         guarded([] {
             modal().MsgBox(TEditFieldModule::StrTextNotStorable, Modal::IconCaution,
                            TamsaBasic::Warning + QStringLiteral("!"));
         });
-    });
-}
+    }
+
+    QTimer m_rest;
+    static inline NotStorableNotice* s_waiting = nullptr;
+};
 
 } // namespace
 
@@ -217,7 +268,7 @@ void MW::StoreInMyRecord()
     ShowMyRecord();
     DoAddOrModif();
     if (replaced)
-        TellTextNotStorable(this);
+        NotStorableNotice::Tell();
 }
 
 void MW::PBStore_Action()
