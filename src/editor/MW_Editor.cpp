@@ -19,13 +19,16 @@
 #include "texts/EditorTexts.h"
 #include "texts/TamsaNotesTexts.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <type_traits>
 
 namespace {
@@ -164,6 +167,73 @@ private:
     std::function<void()> m_handler;
 };
 
+// Says that characters were replaced once the user's gesture is done. A store runs while the
+// pointer leaves a field on its way to a click, or inside a click or a key, and a box shown then
+// would take the click: the notice waits for the button or the key to be released, or for the
+// pointer to rest, and for no other box to be up. Stores meanwhile share the one message.
+class NotStorableNotice : public QObject {
+public:
+    static void Tell()
+    {
+        if (!s_waiting)
+            s_waiting = new NotStorableNotice();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyRelease:
+            // Once the release has reached its control.
+            QMetaObject::invokeMethod(this, &NotStorableNotice::Show, Qt::QueuedConnection);
+            break;
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+            m_rest.start();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kRestMs = 1000;
+
+    NotStorableNotice()
+        : QObject(qApp)
+    {
+        m_rest.setSingleShot(true);
+        m_rest.setInterval(kRestMs);
+        connect(&m_rest, &QTimer::timeout, this, &NotStorableNotice::Show);
+        m_rest.start();
+        qApp->installEventFilter(this);
+    }
+
+    void Show()
+    {
+        if (s_waiting != this)
+            return;
+        if (QGuiApplication::mouseButtons() != Qt::NoButton || QApplication::activeModalWidget()
+            || QApplication::activePopupWidget()) {
+            m_rest.start();
+            return;
+        }
+        s_waiting = nullptr;
+        qApp->removeEventFilter(this);
+        deleteLater();
+        guarded([] {
+            modal().MsgBox(TEditFieldModule::StrTextNotStorable, Modal::IconCaution,
+                           TamsaBasic::Warning + QStringLiteral("!"));
+        });
+    }
+
+    QTimer m_rest;
+    static inline NotStorableNotice* s_waiting = nullptr;
+};
+
 } // namespace
 
 void MW::ConnectEditorControls()
@@ -198,7 +268,7 @@ void MW::StoreInMyRecord()
     ShowMyRecord();
     DoAddOrModif();
     if (replaced)
-        modal().MsgBox(TEditFieldModule::StrTextNotStorable, Modal::IconCaution, TamsaBasic::Warning + QStringLiteral("!"));
+        NotStorableNotice::Tell();
 }
 
 void MW::PBStore_Action()

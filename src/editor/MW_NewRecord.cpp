@@ -86,4 +86,5 @@ void MW::FormCreateNewRecord(qint32 i)
     VisibleDates(true);
     SetTitleLocation();
     AdjustScrolling();
+    ChainRecordFields();
 }

@@ -3,6 +3,7 @@
 #include "mainwindow/MW.h"
 
 #include "app/App.h"
+#include "app/Guard.h"
 #include "app/TamsaBasic.h"
 #include "app/Utilites_100.h"
 #include "editor/RowScheme.h"
@@ -16,6 +17,7 @@
 
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace {
 // Fills a field from a cell without counting it as an edit.
@@ -46,6 +48,21 @@ void dropAll(QList<T*>& list)
     for (T* c : list)
         RowScheme::Drop(c);
     list.clear();
+}
+
+// The record fields in the order shown: the subject, the notes, the documents, each URL label
+// then its address, each password label then its password.
+QList<QWidget*> shownFields(const MW& m)
+{
+    QList<QWidget*> out{m.SubjectTitle};
+    out.append(QList<QWidget*>(m.nEFNote.begin(), m.nEFNote.end()));
+    out.append(QList<QWidget*>(m.nEFDoc.begin(), m.nEFDoc.end()));
+    for (qsizetype k = 0; k < m.nEFUrl.size(); ++k)
+        out << m.nEFUrlId.value(k) << m.nEFUrl[k];
+    for (qsizetype k = 0; k < m.nEFPsw.size(); ++k)
+        out << m.nEFPswId.value(k) << m.nEFPsw[k];
+    out.removeAll(nullptr);
+    return out;
 }
 } // namespace
 
@@ -104,7 +121,52 @@ void MW::RowsChanged()
     app().SomeThingHasChanged = true;
     SetRecordLocation();
     AdjustScrolling();
+    ChainRecordFields();
     StoreInMyRecord();
+}
+
+void MW::ChainRecordFields()
+{
+    // Each field moves right behind the one before it; what followed the subject follows the
+    // last field. New rows join the chain at its end, so it is laid again after every change.
+    QWidget* previous = nullptr;
+    for (QWidget* f : shownFields(*this)) {
+        if (f->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            setTabOrder(previous, f);
+        previous = f;
+    }
+}
+
+void MW::ScrollFieldInView(QWidget* field)
+{
+    if (!field || !shownFields(*this).contains(field))
+        return;
+    // The record area shows what lies beside its scroll bar.
+    const qint32 top = MScrollbar->y();
+    const qint32 bottom = MScrollbar->y() + MScrollbar->height();
+    const auto shift = [&] {
+        const QRect r = field->geometry();
+        if (r.top() < top)
+            return r.top() - top;
+        if (r.bottom() >= bottom)
+            return std::min(r.bottom() + 1 - bottom, r.top() - top);
+        return 0;
+    };
+    if (shift() == 0)
+        return;
+    // From the places the scroll value gives (a showing puts the rows a little apart).
+    SetRecordLocation();
+    MScrollbar->setValue(MScrollbar->value() + shift());
+}
+
+bool MW::focusNextPrevChild(bool next)
+{
+    if (!QMainWindow::focusNextPrevChild(next))
+        return false;
+    guarded([this] { ScrollFieldInView(focusWidget()); });
+    return true;
 }
 
 void MW::SetTitleLocation()
@@ -241,4 +303,5 @@ void MW::AfficheRecord(qint32 i)
     // The rows stay where this showing put them, whether or not the scroll value moves.
     const QSignalBlocker keepPlaces(MScrollbar);
     AdjustScrolling();
+    ChainRecordFields();
 }

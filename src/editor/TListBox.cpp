@@ -607,6 +607,11 @@ void TListBox::SelectThatRowAndShowReord(qint32 row)
 
 void TListBox::keyPressEvent(QKeyEvent* e)
 {
+    // Shift+Tab goes back to the last field of the record, as it came.
+    if (e->key() == Qt::Key_Backtab) {
+        e->ignore();
+        return;
+    }
     QString key;
     switch (e->key()) {
     case Qt::Key_Up: key = QString(QChar(30)); break;

@@ -228,6 +228,11 @@ public:
     void AfficheRecord(qint32 i);
     // After a row was added or removed: the notebook changed, the area laid out and stored.
     void RowsChanged();
+    // Tab goes from the subject through the fields shown, in their order, then on to the
+    // controls that follow the subject in the design order.
+    void ChainRecordFields();
+    // Scrolls the record area until the field shows, whole when it fits.
+    void ScrollFieldInView(QWidget* field);
 
     // Note rows.
     void FormCreateNote(qint32 i, bool withRecord);
@@ -408,6 +413,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab: a record field that takes the focus is scrolled into view.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     qint32 MenuStrip() const;

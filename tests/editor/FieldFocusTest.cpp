@@ -5,6 +5,8 @@
 #include "support/ContextMenus.h"
 
 #include <QApplication>
+#include <QMap>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextCursor>
 #include <functional>
@@ -180,12 +182,208 @@ TEST_F(FieldFocus, ShiftTabAndTabSelectTheWholeText)
     TEditField* subject = m.SubjectTitle;
     TEditField* note = m.nEFNote[0];
     Click(subject);
-    QTest::keyClick(subject, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(subject, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), note);
     EXPECT_EQ(Selected(note), "first note");
-    QTest::keyClick(note, Qt::Key_Tab);
+    QTest::keyClick(note, Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_EQ(QApplication::focusWidget(), subject);
     EXPECT_EQ(Selected(subject), "Banque");
+}
+
+// Tab and Shift+Tab through the record area, on a record with two rows of each kind.
+class TabOrder : public FieldFocus {
+protected:
+    void ShowTwoOfEach()
+    {
+        Show({"n1", "n2"}, {{"d1", ""}, {"d2", ""}}, {{"a1", "A1"}, {"a2", "A2"}}, {{"p1", "P1"}, {"p2", "P2"}});
+        Activate();
+    }
+    // The fields in the order shown, by the names the cases use.
+    static QList<QPair<QString, QWidget*>> Fields()
+    {
+        MW& m = mw();
+        QList<QPair<QString, QWidget*>> out{{"subject", m.SubjectTitle}};
+        const auto add = [&out](const char* kind, const auto& list, qsizetype k) {
+            out.append({QStringLiteral("%1 %2").arg(QLatin1String(kind)).arg(k + 1), list.value(k)});
+        };
+        for (qsizetype k = 0; k < m.nEFNote.size(); ++k)
+            add("note", m.nEFNote, k);
+        for (qsizetype k = 0; k < m.nEFDoc.size(); ++k)
+            add("document", m.nEFDoc, k);
+        for (qsizetype k = 0; k < m.nEFUrl.size(); ++k) {
+            add("URL label", m.nEFUrlId, k);
+            add("URL", m.nEFUrl, k);
+        }
+        for (qsizetype k = 0; k < m.nEFPsw.size(); ++k) {
+            add("password label", m.nEFPswId, k);
+            add("password", m.nEFPsw, k);
+        }
+        return out;
+    }
+    static QWidget* Field(const QString& name)
+    {
+        if (name == u"records list")
+            return mw().LB1;
+        for (const auto& [n, w] : Fields())
+            if (n == name)
+                return w;
+        ADD_FAILURE() << "no field " << name.toStdString();
+        return nullptr;
+    }
+    static QString NameOf(const QWidget* w)
+    {
+        if (w == mw().LB1)
+            return "records list";
+        for (const auto& [n, f] : Fields())
+            if (f == w)
+                return n;
+        return w ? "a control named " + w->objectName() : "nothing";
+    }
+    static QString TextIn(const QWidget* w)
+    {
+        if (auto* f = qobject_cast<const TEditField*>(w))
+            return f->Text();
+        return qobject_cast<const TEditPsw*>(w)->Text();
+    }
+    // Every field's text, by name.
+    static QMap<QString, QString> Texts()
+    {
+        QMap<QString, QString> out;
+        for (const auto& [n, w] : Fields())
+            out[n] = TextIn(w);
+        return out;
+    }
+    static std::string Listed(const QMap<QString, QString>& texts)
+    {
+        QStringList out;
+        for (auto it = texts.begin(); it != texts.end(); ++it)
+            out << it.key() + " \"" + it.value() + "\"";
+        return out.join(", ").toStdString();
+    }
+    static void ClickOn(QWidget* w)
+    {
+        auto* f = qobject_cast<TEditField*>(w);
+        QTest::mouseClick(f ? f->viewport() : w, Qt::LeftButton, {}, QPoint(3, 5));
+    }
+    // "Tab" or "Shift+Tab", to whatever has the focus.
+    static void Press(const QString& key)
+    {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_TRUE(focused);
+        if (key == u"Tab")
+            QTest::keyClick(focused, Qt::Key_Tab);
+        else
+            QTest::keyClick(focused, Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+    // The field lies in the part of the window the record area shows, whole when it fits.
+    static testing::AssertionResult InView(const QWidget* w)
+    {
+        const QScrollBar* bar = mw().MScrollbar;
+        const int top = bar->y(), bottom = bar->y() + bar->height();
+        const QRect r = w->geometry();
+        const bool fits = r.height() <= bottom - top;
+        if (r.top() >= top && (fits ? r.bottom() < bottom : r.top() < bottom))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << NameOf(w).toStdString() << " at " << r.top() << ".." << r.bottom()
+                                           << ", the area shows " << top << ".." << bottom - 1;
+    }
+};
+
+// The text typed after a click and Tab or Shift+Tab lands in the field that follows or comes
+// before in the order shown, and nowhere else; past the last field the records list follows.
+// Rows added or removed take their places in the order.
+TEST_F(TabOrder, TheKeysTypedNextGoToTheFieldReached)
+{
+    MW& m = mw();
+    m.NoteHeight = 24; // every field in view, to be clicked
+    struct Case {
+        const char* clicked;
+        QStringList keys;
+        const char* reached;
+        std::function<void()> change = {}; // rows added or removed first
+    };
+    const auto click = [](std::function<BevelButton*()> button) {
+        return [button] {
+            QTest::mouseClick(button(), Qt::LeftButton);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+    };
+    const Case cases[] = {
+        {"subject", {"Tab"}, "note 1"},
+        {"subject", {"Tab", "Tab"}, "note 2"},
+        {"note 2", {"Tab"}, "document 1"},
+        {"document 2", {"Tab"}, "URL label 1"},
+        {"URL label 1", {"Tab"}, "URL 1"},
+        {"URL 1", {"Tab"}, "URL label 2"},
+        {"URL 2", {"Tab"}, "password label 1"},
+        {"password label 1", {"Tab"}, "password 1"},
+        {"password 1", {"Tab"}, "password label 2"},
+        {"password label 2", {"Tab", "Tab"}, "records list"},
+        {"password 2", {"Tab"}, "records list"},
+        {"note 1", {"Shift+Tab"}, "subject"},
+        {"document 1", {"Shift+Tab", "Tab", "Tab"}, "document 2"},
+        {"URL 1", {"Shift+Tab"}, "URL label 1"},
+        {"URL label 2", {"Shift+Tab"}, "URL 1"},
+        {"password label 1", {"Shift+Tab"}, "URL 2"},
+        {"password 1", {"Shift+Tab"}, "password label 1"},
+        {"password 2", {"Tab", "Shift+Tab"}, "password 2"},
+        {"URL 1", {"Tab"}, "URL label 2", click([&m] { return m.nBBPUrl[0]; })},
+        {"URL 2", {"Tab", "Tab"}, "URL 3", click([&m] { return m.nBBPUrl[0]; })},
+        {"note 1", {"Tab", "Tab"}, "note 3", click([&m] { return m.nBBPNote[0]; })},
+        {"document 2", {"Tab"}, "document 3", click([&m] { return m.nBBPDoc[1]; })},
+        {"password 1", {"Tab"}, "records list", click([&m] { return m.nBBMPsw[1]; })},
+        {"note 1", {"Tab"}, "document 1", click([&m] { return m.nBBMNote[1]; })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1, %2").arg(c.clicked, c.keys.join(' ')).toStdString());
+        ShowTwoOfEach();
+        if (c.change)
+            c.change();
+        for (const auto& [name, w] : Fields())
+            ASSERT_TRUE(InView(w));
+        QMap<QString, QString> expected = Texts();
+        ClickOn(Field(c.clicked));
+        ASSERT_EQ(NameOf(QApplication::focusWidget()).toStdString(), c.clicked);
+        for (const QString& key : c.keys)
+            Press(key);
+        ASSERT_EQ(NameOf(QApplication::focusWidget()).toStdString(), c.reached);
+        Type("Q");
+        if (expected.contains(c.reached))
+            expected[c.reached] = "Q";
+        EXPECT_EQ(Listed(Texts()), Listed(expected));
+    }
+}
+
+// Typing at every stop of Tab from the subject, then of Shift+Tab back: each field reached is
+// scrolled into view and takes its own text.
+TEST_F(TabOrder, AFieldOutOfSightIsScrolledInWhenTheKeysReachIt)
+{
+    MW& m = mw();
+    // Two notes taller than the area together: the rows below them start out of sight.
+    m.NoteHeight = m.MScrollbar->height() * 2 / 3;
+    ShowTwoOfEach();
+    const QList<QPair<QString, QWidget*>> fields = Fields();
+    ASSERT_EQ(fields.size(), 13);
+    ASSERT_FALSE(InView(fields.last().second));
+    ClickOn(m.SubjectTitle);
+    QMap<QString, QString> expected = Texts();
+    for (qsizetype k = 1; k < fields.size(); ++k) {
+        Press("Tab");
+        ASSERT_EQ(NameOf(QApplication::focusWidget()).toStdString(), fields[k].first.toStdString());
+        EXPECT_TRUE(InView(fields[k].second));
+        const QString typed = QString(QChar(char16_t(u'a' + k)));
+        Type(typed);
+        expected[fields[k].first] = typed;
+    }
+    EXPECT_EQ(Listed(Texts()), Listed(expected));
+    for (qsizetype k = fields.size() - 2; k >= 0; --k) {
+        Press("Shift+Tab");
+        ASSERT_EQ(NameOf(QApplication::focusWidget()).toStdString(), fields[k].first.toStdString());
+        EXPECT_TRUE(InView(fields[k].second));
+    }
+    Type("S");
+    expected["subject"] = "S";
+    EXPECT_EQ(Listed(Texts()), Listed(expected));
 }
 
 } // namespace

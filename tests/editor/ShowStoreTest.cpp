@@ -6,6 +6,8 @@
 #include "texts/EditorTexts.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -201,10 +203,10 @@ TEST_F(ShowStore, TypedCharactersTheNotebookLacksShowAsStoredAndAreToldOnce)
         field->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         type(field, QStringLiteral("Łódź 日本"));
-        // Return in the subject stores the record.
+        // Return in the subject stores the record; the message comes once the key is done.
         testModal().AnswerMsgBox();
         QTest::keyClick(m.SubjectTitle, Qt::Key_Return);
-        testModal().VerifyAllAnswered();
+        ASSERT_TRUE(QTest::qWaitFor([] { return testModal().AllAnswered(); })) << c.name;
         ASSERT_EQ(messages().size(), 1) << c.name;
         EXPECT_EQ(messages()[0].text, TEditFieldModule::StrTextNotStorable) << c.name;
         EXPECT_EQ(c.cell().StrOriginal(), "?ód? ??") << c.name;
@@ -217,9 +219,74 @@ TEST_F(ShowStore, TypedCharactersTheNotebookLacksShowAsStoredAndAreToldOnce)
         QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
         type(field, QStringLiteral("x"));
         QTest::keyClick(m.SubjectTitle, Qt::Key_Return);
+        QCoreApplication::processEvents();
         EXPECT_EQ(messages().size(), 1) << c.name;
         EXPECT_EQ(c.cell().StrOriginal(), "?ód? ??x") << c.name;
         testModal().ClearPrompts();
+    }
+}
+
+// "hasło" put into a password or a URL, then a click on another record in the list: the record
+// is stored on the way (the pointer leaving the password, or the click itself), and the notice
+// of the replaced character comes once the click has shown the record clicked.
+TEST_F(ShowStore, TheNoticeOfReplacedCharactersLetsTheClickOnTheListThrough)
+{
+    MW& m = mw();
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> field;
+        bool paste;
+        std::function<QString(const TRecord&)> stored;
+    };
+    const Case cases[] = {
+        {"password pasted", [&m] { return m.nEFPsw[0]; }, true,
+         [](const TRecord& r) { return r.Psws[0].StrOriginal(); }},
+        {"URL typed", [&m] { return m.nEFUrl[0]; }, false,
+         [](const TRecord& r) { return r.Urls[0].StrOriginal(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Show({}, {}, {{"http://a.org", "Site"}}, {{"secret", "Bank"}});
+        TRecord other = Shown();
+        other.Subject.Set("Poste");
+        m.MyRecord.append(other);
+        m.LB1->Fill(m.MyRecord);
+        m.LB1->SortNow();
+        m.LB1->SetSelected(m.LB1->FindRowFromTag(0), true);
+        m.RecordFromList = true;
+        Activate();
+
+        QWidget* field = c.field();
+        const QPoint inside = field->rect().center();
+        QTest::mouseMove(field, inside);
+        auto* f = qobject_cast<TEditField*>(field);
+        QTest::mouseClick(f ? f->viewport() : field, Qt::LeftButton, {}, inside);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        if (c.paste) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("has\u0142o"));
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            for (const QChar ch : QStringLiteral("has\u0142o"))
+                QTest::sendKeyEvent(QTest::Click, field, Qt::Key(ch.toUpper().unicode()), QString(ch), Qt::NoModifier);
+        }
+        ASSERT_TRUE(m.NoteHasChanged);
+
+        const qint32 row = m.LB1->FindRowFromTag(1);
+        const QPoint onRow = m.LB1->visualRect(m.LB1->model()->index(row, 1)).center();
+        testModal().AnswerMsgBox(Modal::Ok, [&m, row] {
+            EXPECT_EQ(m.CurrentRecordIndex, 1);
+            EXPECT_EQ(m.SubjectTitle->Text(), "Poste");
+            EXPECT_EQ(m.LB1->FindSelectedRow(), row);
+        });
+        QTest::mouseMove(m.LB1->viewport(), onRow);
+        QTest::mouseClick(m.LB1->viewport(), Qt::LeftButton, {}, onRow);
+        ASSERT_TRUE(QTest::qWaitFor([] { return testModal().AllAnswered(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(testModal().PromptsOf(ScriptedModal::Kind::MsgBox).size(), 1);
+        EXPECT_EQ(m.CurrentRecordIndex, 1);
+        EXPECT_EQ(m.SubjectTitle->Text(), "Poste");
+        EXPECT_EQ(m.LB1->FindSelectedRow(), row);
+        EXPECT_EQ(c.stored(m.MyRecord[0]), "has?o");
     }
 }
 

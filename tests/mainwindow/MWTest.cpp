@@ -128,10 +128,34 @@ TEST(MWLayout, KeyboardFocusFollowsTheDesignOrder)
     QStringList seen;
     QWidget* c = w.SubjectTitle;
     for (int i = 0; i < 500 && seen.size() < expected.size(); ++i, c = c->nextInFocusChain()) {
-        if (expected.contains(c->objectName()) && !seen.contains(c->objectName()))
+        // Row controls (index 1 up) are the fields of the record shown.
+        if (ControlIndex(c) <= 0 && expected.contains(c->objectName()) && !seen.contains(c->objectName()))
             seen << c->objectName();
     }
-    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(seen.join(", "), expected.join(", "));
+
+    // What Tab reaches on a record with two rows of each kind: the fields shown, in their
+    // order, then the controls shown that follow the subject in the design order.
+    TRecord r;
+    r.Init();
+    r.Subject.Set("Banque");
+    for (CellList* l : {&r.Notes, &r.Docs, &r.DocsPath, &r.Urls, &r.UrlsId, &r.Psws, &r.PswsId})
+        *l = CellList(2);
+    w.MyRecord = {r};
+    w.CurrentRecordIndex = 0;
+    w.AfficheRecord(0);
+    const auto name = [](const QWidget* c) {
+        return ControlIndex(c) > 0 ? c->objectName() + " " + QString::number(ControlIndex(c)) : c->objectName();
+    };
+    QStringList reached;
+    c = w.SubjectTitle;
+    do {
+        if ((c->focusPolicy() & Qt::TabFocus) && c->isVisibleTo(&w) && c->isEnabled())
+            reached << name(c);
+        c = c->nextInFocusChain();
+    } while (c != w.SubjectTitle && reached.size() < 100);
+    EXPECT_EQ(reached.join(", "), "SubjectTitle, EFNote 1, EFNote 2, EFDoc 1, EFDoc 2, EFUrlId 1, EFUrl 1, EFUrlId 2, "
+                                  "EFUrl 2, EFPswId 1, EFPsw 1, EFPswId 2, EFPsw 2, LB1, MScrollbar, DTProg, LBNotebook");
 }
 
 // The main window after its own open event, before the application's.
