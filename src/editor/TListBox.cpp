@@ -4,6 +4,7 @@
 #include "app/Guard.h"
 #include "app/MainMenuBar.h"
 #include "app/Res.h"
+#include "editor/LineParts.h"
 #include "editor/TEditField.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
@@ -57,11 +58,7 @@ public:
             return Text(index.row(), index.column());
         if (role != Qt::DisplayRole)
             return {};
-        // A row shows far less than this; the whole of a very long subject would be laid out
-        // at every paint.
-        constexpr qsizetype kShown = 1000;
-        const QString text = Text(index.row(), index.column());
-        return text.size() > kShown ? text.left(kShown) : text;
+        return LineParts::RowText(Text(index.row(), index.column()));
     }
 
     bool setData(const QModelIndex& index, const QVariant& value, int role) override
