@@ -675,7 +675,8 @@ bool TListBox::Event_ConstructContextualMenu(QMenu* base)
         return false;
     MW& m = mw();
     const bool hasRow = ActiveRowForCM >= 0 && ActiveRowForCM < ListCount();
-    const QString name = CaptionText(Subject(ActiveRowForCM));
+    // The beginning of a very long subject, as its row shows it.
+    const QString name = CaptionText(LineParts::RowText(Subject(ActiveRowForCM)));
     const auto add = [base](const QString& caption, const char* tag) {
         QAction* a = base->addAction(caption);
         if (tag)
@@ -697,7 +698,7 @@ bool TListBox::Event_ConstructContextualMenu(QMenu* base)
             add(TListBoxModule::StrCopySubject + QStringLiteral(" ") + name, "copy");
         }
         if (!m.ClipRecord.isEmpty())
-            add(TListBoxModule::StrPasteSubject + QStringLiteral(" ") + CaptionText(m.ClipRecord[0].Subject.StrOriginal()), "paste");
+            add(TListBoxModule::StrPasteSubject + QStringLiteral(" ") + CaptionText(LineParts::RowText(m.ClipRecord[0].Subject.StrOriginal())), "paste");
     } else {
         add(TEditFieldModule::StrDataLocked, nullptr);
         base->addSeparator();
