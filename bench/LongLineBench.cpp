@@ -2,25 +2,32 @@
 // (offscreen), beside the same text split into lines of 80 characters shown the same way, in
 // the same run: each repetition shows both. Shown means the record's fields filled, the
 // window painted and the field's whole text laid out. The same records printed to a PDF file.
-// Run: bench_longline; read over_lines (one line over the split text) and the medians.
+// A search finding 101 records whose subjects hold a megabyte each, beside the same records
+// with subjects of a few words.
+// Run: bench_longline; read over_lines (one line over the split text), over_short (megabyte
+// subjects over short ones) and the medians.
 #include "app/App.h"
 #include "app/Startup.h"
 #include "editor/TEditField.h"
 #include "editor/TListBox.h"
 #include "mainwindow/MW.h"
 #include "printing/Graphics.h"
+#include "search/WindowSearchResults.h"
 
 #include "QuietUser.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPdfWriter>
 #include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTreeWidget>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -68,24 +75,30 @@ double show(MW& m, Field field)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Each repetition measures the record with its text in lines, then on one line: the time is the
-// one line's, over_lines its ratio to the lines'.
+// Each repetition measures the baseline, then the measured input: the time is the measured
+// one's; <name>_ms is the baseline's mean, over_<name> the ratio of the two.
+template <class Input, class Measure>
+void compareWith(benchmark::State& state, const std::string& name, const Input& baseline, const Input& measured,
+                 Measure measure)
+{
+    double sumMeasured = 0, sumBaseline = 0;
+    for (auto _ : state) {
+        const double base = measure(baseline);
+        const double time = measure(measured);
+        state.SetIterationTime(time);
+        sumMeasured += time;
+        sumBaseline += base;
+    }
+    state.counters[name + "_ms"] = benchmark::Counter(1000 * sumBaseline / double(state.iterations()));
+    state.counters["over_" + name] = benchmark::Counter(sumMeasured / sumBaseline);
+}
+
+// The record with its text on one line measured against the same text in lines.
 template <class Measure>
 void compareWithLines(benchmark::State& state, Field field, Measure measure)
 {
     state.SetLabel(field == Field::Note ? "note" : "subject");
-    const TRecord oneLine = recordWith(field, megabyte(false));
-    const TRecord inLines = recordWith(field, megabyte(true));
-    double sumOne = 0, sumLines = 0;
-    for (auto _ : state) {
-        const double lines = measure(inLines);
-        const double one = measure(oneLine);
-        state.SetIterationTime(one);
-        sumOne += one;
-        sumLines += lines;
-    }
-    state.counters["lines_ms"] = benchmark::Counter(1000 * sumLines / double(state.iterations()));
-    state.counters["over_lines"] = benchmark::Counter(sumOne / sumLines);
+    compareWith(state, "lines", recordWith(field, megabyte(true)), recordWith(field, megabyte(false)), measure);
 }
 
 Field fieldOf(const benchmark::State& state)
@@ -130,6 +143,54 @@ void BM_PrintMegabyteLine(benchmark::State& state)
     compareWithLines(state, fieldOf(state), [&](const TRecord& r) { return print(m, r, pdf); });
 }
 BENCHMARK(BM_PrintMegabyteLine)->Arg(0)->Arg(1)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Records as a user keeps them, found by a word of their notes: subjects of a few words and a
+// number, each followed by a megabyte on one line when long.
+QList<TRecord> foundRecords(bool longSubjects)
+{
+    const QString more = longSubjects ? QLatin1Char(' ') + megabyte(false) : QString();
+    QList<TRecord> records;
+    for (int i = 0; i < 101; ++i) {
+        TRecord r;
+        r.Init();
+        r.Subject.Set(QStringLiteral("Relevé compte %1").arg(100000 + 7919 * i % 900000) + more);
+        r.Notes = CellList{TCryptedString(QStringLiteral("virement reçu, intérêts"))};
+        records.append(r);
+    }
+    return records;
+}
+
+// Seconds from the search to the results put away: the search as the Find command runs it, the
+// results window painted, End pressed in its list and painted, the window closed and the main
+// window painted again.
+double searchAndClose(MW& m)
+{
+    const auto start = Clock::now();
+    m.DoSearch(QStringLiteral("virement"), {true, true, true, true});
+    QCoreApplication::processEvents();
+    WindowSearchResults& results = windowSearchResults();
+    results.repaint();
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+    QCoreApplication::sendEvent(results.LBSearch, &end);
+    results.repaint();
+    results.close();
+    QCoreApplication::processEvents();
+    m.repaint();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Records of megabyte subjects measured against the same records with short subjects.
+void BM_SearchResultsOfMegabyteSubjects(benchmark::State& state)
+{
+    MW& m = mw();
+    m.show();
+    compareWith(state, "short", foundRecords(false), foundRecords(true), [&m](const QList<TRecord>& records) {
+        m.MyRecord = records;
+        m.LB1->Fill(m.MyRecord);
+        return searchAndClose(m);
+    });
+}
+BENCHMARK(BM_SearchResultsOfMegabyteSubjects)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

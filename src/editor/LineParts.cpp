@@ -21,4 +21,9 @@ QList<qsizetype> Starts(QStringView line)
     return starts;
 }
 
+QString RowText(const QString& text)
+{
+    return text.size() > kRowLength ? text.left(kRowLength) : text;
+}
+
 } // namespace LineParts

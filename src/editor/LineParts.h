@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <QStringView>
 
 // A line far longer than a field or a page is laid out in parts, each on its own: Qt lays out a
@@ -15,5 +16,12 @@ constexpr qsizetype kLength = 4000;
 // characters or so, after a blank near the end of the part when there is one, never inside a
 // surrogate pair. None for a line of at most kLength characters.
 QList<qsizetype> Starts(QStringView line);
+
+// A row of a list shows far less than this many characters of its text.
+constexpr qsizetype kRowLength = 1000;
+
+// The beginning of a text a list row shows: its first kRowLength characters. The whole of a
+// very long text would be laid out at every paint.
+QString RowText(const QString& text);
 
 } // namespace LineParts

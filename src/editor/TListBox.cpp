@@ -4,6 +4,7 @@
 #include "app/Guard.h"
 #include "app/MainMenuBar.h"
 #include "app/Res.h"
+#include "editor/LineParts.h"
 #include "editor/TEditField.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
@@ -57,11 +58,7 @@ public:
             return Text(index.row(), index.column());
         if (role != Qt::DisplayRole)
             return {};
-        // A row shows far less than this; the whole of a very long subject would be laid out
-        // at every paint.
-        constexpr qsizetype kShown = 1000;
-        const QString text = Text(index.row(), index.column());
-        return text.size() > kShown ? text.left(kShown) : text;
+        return LineParts::RowText(Text(index.row(), index.column()));
     }
 
     bool setData(const QModelIndex& index, const QVariant& value, int role) override
@@ -683,7 +680,8 @@ bool TListBox::Event_ConstructContextualMenu(QMenu* base)
         return false;
     MW& m = mw();
     const bool hasRow = ActiveRowForCM >= 0 && ActiveRowForCM < ListCount();
-    const QString name = Subject(ActiveRowForCM);
+    // The beginning of a very long subject, as its row shows it.
+    const QString name = CaptionText(LineParts::RowText(Subject(ActiveRowForCM)));
     const auto add = [base](const QString& caption, const char* tag) {
         QAction* a = base->addAction(caption);
         if (tag)
@@ -705,7 +703,7 @@ bool TListBox::Event_ConstructContextualMenu(QMenu* base)
             add(TListBoxModule::StrCopySubject + QStringLiteral(" ") + name, "copy");
         }
         if (!m.ClipRecord.isEmpty())
-            add(TListBoxModule::StrPasteSubject + QStringLiteral(" ") + m.ClipRecord[0].Subject.StrOriginal(), "paste");
+            add(TListBoxModule::StrPasteSubject + QStringLiteral(" ") + CaptionText(LineParts::RowText(m.ClipRecord[0].Subject.StrOriginal())), "paste");
     } else {
         add(TEditFieldModule::StrDataLocked, nullptr);
         base->addSeparator();

@@ -40,7 +40,7 @@ bool AskForCommonPath(const QString& name)
 {
     WAskForCommonPath& ask = wAskForCommonPath();
     ask.setWindowTitle(CommonPathsModule::WAskForCommonPathTitle);
-    ask.PBPathChoice->setText(CommonPathsModule::StrClickToSetPath + name);
+    ask.PBPathChoice->setText(CommonPathsModule::StrClickToSetPath + CaptionText(name));
     ask.LabelPath->setText(QStringLiteral("?"));
     modal().ShowModal(&ask);
     if (!ask.IsOk)

@@ -253,6 +253,11 @@ protected:
 
 } // namespace
 
+QString CaptionText(const QString& name)
+{
+    return QString(name).replace(u'&', QStringLiteral("&&"));
+}
+
 void GrowDialogCaptions(QCoreApplication& application)
 {
     application.installEventFilter(new CaptionGrowth(&application));

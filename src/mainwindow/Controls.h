@@ -147,6 +147,10 @@ void SetFirstVisibleRow(QTreeWidget* list, int row);
 class QCoreApplication;
 void GrowDialogCaptions(QCoreApplication& application);
 
+// A name the user gave, as the caption of a button or a menu item shows it: each "&" doubled,
+// so that none marks a shortcut.
+QString CaptionText(const QString& name);
+
 // The design's fonts: family "System" is the application font; size 0 keeps the default size.
 // Sizes are in pixels, as the design's points were on its 72 dpi screens.
 void SetDesignFont(QWidget* w, const QString& family, int pixelSize, bool bold = false, bool italic = false);

@@ -189,7 +189,7 @@ bool MW::LBNotebook_ConstructContextualMenu(QMenu* base, qint32, qint32)
     const auto add = [](QMenu* m, const QString& caption, const char* tag) {
         m->addAction(caption)->setData(QString::fromLatin1(tag));
     };
-    const auto named = [](const QString& name) { return inParentheses(ModMenuRecents::MenuText(name)); };
+    const auto named = [](const QString& name) { return inParentheses(CaptionText(name)); };
     add(base, StrChangeCollectionName + named(CollectIon_Name), "changecollectionname");
     add(base, StrDeleteCollection + named(CollectIon_Name), "deletecollection");
     add(base, StrCreateAcollection, "createcollection");
@@ -207,7 +207,7 @@ bool MW::LBNotebook_ConstructContextualMenu(QMenu* base, qint32, qint32)
         collections->menuAction()->setData(QStringLiteral("selectcollection"));
         UpdateTheCollectionsList();
         for (int k = 0; k < LBCollection->topLevelItemCount(); ++k)
-            collections->addAction(new MenuSub(ModMenuRecents::MenuText(LBCollection->topLevelItem(k)->text(0)), k, collections));
+            collections->addAction(new MenuSub(CaptionText(LBCollection->topLevelItem(k)->text(0)), k, collections));
     }
     for (int i = 0; i < LBNotebook->topLevelItemCount(); ++i) {
         if (!LBNotebook->topLevelItem(i)->data(0, Qt::UserRole).toByteArray().isEmpty()) {

@@ -163,11 +163,6 @@ void RefreshCount()
     w.STNbrTheme->setText(TamsaNotes::NotebookCountText(NbrOfLoadedNotebooks));
 }
 
-QString MenuText(const QString& name)
-{
-    return QString(name).replace(u'&', QStringLiteral("&&"));
-}
-
 void InitRecents(qint32 position)
 {
     MainMenuBar* bar = app().MenuBar();
@@ -212,7 +207,7 @@ void SetRecentsMenus()
     auto* entries = new QMenu(bar);
     entries->setObjectName(QStringLiteral("MenuRecentEntries"));
     for (qint32 i = 1; i <= NbrOfLoadedNotebooks; ++i)
-        entries->addAction(new SubMenu(MenuText(list->topLevelItem(i - 1)->text(0)), i, entries));
+        entries->addAction(new SubMenu(CaptionText(list->topLevelItem(i - 1)->text(0)), i, entries));
     MenuRecents->setMenu(entries);
 }
 
@@ -227,7 +222,7 @@ void FollowNotebookList()
         item && item->isVisible() && item->menu() ? item->menu()->actions() : QList<QAction*>{};
     bool inStep = entries.size() == list->topLevelItemCount();
     for (qsizetype i = 0; inStep && i < entries.size(); ++i)
-        inStep = entries[i]->text() == MenuText(list->topLevelItem(int(i))->text(0));
+        inStep = entries[i]->text() == CaptionText(list->topLevelItem(int(i))->text(0));
     if (!inStep)
         SetRecentsMenus();
 }

@@ -49,7 +49,5 @@ qint32 RowOfPath(const QString& path);
 qint32 MarkLoaded(const QString& path);
 // NbrOfLoadedNotebooks and the counter label from the notebook list's rows.
 void RefreshCount();
-// A name as a menu shows it: each "&" doubled, so that none marks a shortcut.
-QString MenuText(const QString& name);
 
 } // namespace ModMenuRecents

@@ -2,6 +2,7 @@
 
 #include "app/Guard.h"
 #include "app/OneWindow.h"
+#include "editor/LineParts.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
 #include "search/FindDlg.h"
@@ -123,10 +124,12 @@ void WindowSearchResults::Rescale()
 
 void WindowSearchResults::SetRows(const QList<qint32>& indices, const QList<TRecord>& records)
 {
+    // A row shows the beginning of its subject, as a row of the records list does, and is
+    // sorted on what it shows.
     QList<QTreeWidgetItem*> rows;
     rows.reserve(indices.size());
     for (qint32 i : indices) {
-        auto* row = new QTreeWidgetItem(QStringList {records.at(i).Subject.StrOriginal()});
+        auto* row = new QTreeWidgetItem(QStringList {LineParts::RowText(records.at(i).Subject.StrOriginal())});
         row->setData(0, kTagRole, i);
         rows.append(row);
     }

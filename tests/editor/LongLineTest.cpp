@@ -2,10 +2,14 @@
 // the window answers its keys, and what is stored back is the text as it was, edits included.
 #include "editor/RecordAreaFixture.h"
 
+#include "editor/LineParts.h"
 #include "records/NotebookWindowSupport.h"
+#include "support/ContextMenus.h"
+#include "texts/EditorTexts.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
@@ -79,8 +83,19 @@ TEST(LongLines, AMegabyteLineShownThenCtrlQSavesItUnchanged)
     ASSERT_EQ(m.nEFNote.size(), 2);
     EXPECT_EQ(m.SubjectTitle->Text(), subject);
     EXPECT_EQ(m.nEFNote[0]->Text(), note);
-    // The row shows the subject's beginning.
-    EXPECT_TRUE(m.LB1->model()->index(m.LB1->FindRowFromTag(0), 1).data().toString().startsWith("Z Relevé"));
+    // The row shows the subject's beginning, and so does its menu.
+    const QModelIndex row = m.LB1->model()->index(m.LB1->FindRowFromTag(0), 1);
+    EXPECT_EQ(row.data().toString(), subject.left(LineParts::kRowLength));
+    QString copyItem;
+    QTimer::singleShot(0, [&copyItem] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu) << "no menu popped up";
+        if (const QAction* copy = ItemTagged(menu, QStringLiteral("copy")))
+            copyItem = copy->text();
+        menu->close();
+    });
+    RightClick(m.LB1->viewport(), m.LB1, "", m.LB1->visualRect(row).center());
+    EXPECT_EQ(copyItem, TListBoxModule::StrCopySubject + " " + subject.left(LineParts::kRowLength));
 
     // An edit elsewhere in the record, then Ctrl+Q, and the changes saved.
     m.activateWindow();

@@ -1,12 +1,16 @@
-// The common-paths window, opened with Ctrl+G and driven through its controls.
+// The common-paths window, opened with Ctrl+G and driven through its controls; the captions
+// that name a common path.
 #include "app/App.h"
 #include "app/Res.h"
 #include "app/TamsaBasic.h"
 #include "links/CommonPaths.h"
+#include "links/WAskForCommonPath.h"
 #include "links/WCommonPaths.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
 #include "prefs/PrefsTestSupport.h"
+#include "records/NotebookWindowSupport.h"
+#include "support/ContextMenus.h"
 #include "support/FreshState.h"
 #include "support/LockedFolder.h"
 #include "support/ScriptedModal.h"
@@ -16,11 +20,14 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QImage>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -387,4 +394,97 @@ TEST_F(CommonPathsWindow, DefaultNamesAndFoldersAreDrawnGrey)
         EXPECT_LT(darkestIn(w, 1, 0), 0x30) << "a name of its own is black";
         w.PBCancel->click();
     });
+}
+
+namespace {
+
+// What the user reads on a caption: "&&" reads "&"; a lone "&" would underline the next letter.
+QString readAs(const QString& caption)
+{
+    EXPECT_TRUE(QKeySequence::mnemonic(caption).isEmpty()) << caption.toStdString();
+    QString out;
+    for (qsizetype i = 0; i < caption.size(); ++i)
+        out += caption[caption[i] == u'&' && i + 1 < caption.size() ? ++i : i];
+    return out;
+}
+
+// The captions of these items in the menu a right click on the records list's row pops up;
+// then the item of tag choose, if any, is chosen, else the menu is closed.
+QStringList recordsListMenu(qint32 row, const QStringList& tags, const QString& choose = {})
+{
+    TListBox* list = mw().LB1;
+    QStringList captions;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu) << "no menu popped up";
+        for (const QString& tag : tags) {
+            const QAction* a = ItemTagged(menu, tag);
+            captions << (a ? readAs(a->text()) : QStringLiteral("<no item %1>").arg(tag));
+        }
+        if (QAction* chosen = choose.isEmpty() ? nullptr : ItemTagged(menu, choose))
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+        else
+            menu->close();
+    });
+    const QPoint at = list->visualRect(list->model()->index(row, 1)).center();
+    RightClick(list->viewport(), list, "", at);
+    return captions;
+}
+
+} // namespace
+
+// A name holding "&" reads as it is on every button and menu item that names it, and
+// underlines no letter: a common path's name on the question's button, a subject in the
+// records list's menu.
+TEST_F(CommonPathsWindow, NamesWithAnAmpersandReadAsTheyAreInCaptions)
+{
+    NotebookData data;
+    TRecord r = record(QStringLiteral("R&D && Co"));
+    r.Docs = {TCryptedString(QStringLiteral("Plans"))};
+    r.DocsPath = {TCryptedString(QStringLiteral("@R&D@plans.pdf"))};
+    data.MyRecord = {r};
+    const QString path = tempHome().Path() + QStringLiteral("Names.bef");
+    writeBytes(path, write(data, false));
+    MW& m = mw();
+    m.ReadBinData(*FolderItem::FromPath(path));
+    testModal().ClearPrompts();
+    if (m.SaisieLocked)
+        m.BBLockedUnlocked->click();
+    ASSERT_FALSE(m.SaisieLocked);
+
+    // The question a document row asks for the common path, twice.
+    const auto questionButton = [&m] {
+        QString caption;
+        testModal().OnShowModal(QStringLiteral("WAskForCommonPath"), [&](QWidget* shown) {
+            auto& w = *static_cast<WAskForCommonPath*>(shown);
+            caption = readAs(w.PBPathChoice->text());
+            w.PBCancel->click();
+        });
+        testModal().AnswerMsgBox();
+        m.nBBLDoc.value(0)->click();
+        testModal().VerifyAllAnswered();
+        return caption;
+    };
+    const qint32 row = m.LB1->FindRowFromTag(0);
+    const QStringList edits {"delete", "cut", "copy"};
+    struct Case {
+        const char* what;
+        std::function<QStringList()> captions;
+        QStringList read;
+    };
+    const Case cases[] = {
+        {"common path question", [&] { return QStringList {questionButton()}; },
+         {"Click here to define the path of the folder R&D"}},
+        {"common path question again", [&] { return QStringList {questionButton()}; },
+         {"Click here to define the path of the folder R&D"}},
+        {"records list's menu", [&] { return recordsListMenu(row, edits, QStringLiteral("copy")); },
+         {"Delete topic R&D && Co", "Cut topic  R&D && Co", "Copy topic  R&D && Co"}},
+        {"records list's menu after a copy", [&] { return recordsListMenu(row, {"paste"}); },
+         {"Paste subject  R&D && Co"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.captions(), c.read);
+    }
+    EXPECT_EQ(m.ClipRecord.value(0).Subject.StrOriginal(), "R&D && Co");
 }

@@ -2,6 +2,7 @@
 // the Find menu item or button, the dialog's controls, clicks in the results.
 #include "app/App.h"
 #include "app/MainMenuBar.h"
+#include "editor/LineParts.h"
 #include "editor/TEditField.h"
 #include "editor/TListBox.h"
 #include "mainwindow/Controls.h"
@@ -22,6 +23,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -549,6 +551,52 @@ TEST(ResultsWindow, AClickShowsTheRecordAfterStoringEdits)
     EXPECT_EQ(shownSubject(), "Mango abc");
     EXPECT_EQ(w.LB1->Subject(0), "Apple");
     EXPECT_EQ(selectedRow(), 1);
+}
+
+// Subjects far longer than a row shows: each row shows the beginning the records list shows,
+// rows that read the same keep the records' order, and a click shows the row's whole record.
+TEST(ResultsWindow, VeryLongSubjectsShowTheirBeginningAndOpenTheirRecord)
+{
+    // Words beyond ASCII, then the same long run: the subjects differ only past the cut.
+    const auto longText = [](const QString& start, const QString& end) {
+        QString s = start;
+        while (s.size() < 3 * LineParts::kRowLength)
+            s += QStringLiteral("Relevé n° 12 du compte épargne, intérêts à 2 %; ");
+        return s + end;
+    };
+    const QList<Rec> records {
+        {longText("Same ", "end B"), {"abc"}, {}},               // 0
+        {"Short abc", {}, {}},                                   // 1
+        {longText("Same ", "end A"), {"abc"}, {}},               // 2
+        {QString(LineParts::kRowLength, u'x') + " abc", {}, {}}, // 3: just past the cut
+        {longText("Autre ", "abc"), {}, {}},                     // 4
+    };
+    MW& w = openNotebook(records);
+    find(QStringLiteral("abc"));
+    EXPECT_EQ(rowTags(), (QList<qint32> {4, 0, 2, 1, 3}));
+
+    const QStringList texts = rowTexts();
+    for (int row = 0; row < texts.size(); ++row) {
+        const qint32 tag = rowTags()[row];
+        SCOPED_TRACE(tag);
+        const QString& subject = records[tag].subject;
+        const QString shown = w.LB1->model()->index(w.LB1->FindRowFromTag(tag), 1).data().toString();
+        EXPECT_EQ(texts[row], shown);
+        EXPECT_TRUE(subject.startsWith(texts[row]));
+        EXPECT_EQ(texts[row].size(), std::min(subject.size(), LineParts::kRowLength));
+    }
+
+    // Each row opens its own record, the second time as the first.
+    for (int round = 0; round < 2; ++round)
+        for (int row = 0; row < texts.size(); ++row) {
+            const qint32 tag = rowTags()[row];
+            SCOPED_TRACE(tag);
+            clickRow(row);
+            EXPECT_EQ(w.CurrentRecordIndex, tag);
+            EXPECT_EQ(shownSubject(), records[tag].subject);
+            EXPECT_EQ(w.LB1->RowTag(w.LB1->FindSelectedRow()), tag);
+            EXPECT_EQ(w.MyRecord[tag].Subject.StrOriginal(), records[tag].subject);
+        }
 }
 
 TEST(ResultsWindow, ClicksOnTheHeadingOrBelowTheRowsDoNothing)
