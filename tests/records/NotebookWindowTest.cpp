@@ -981,9 +981,10 @@ TEST_F(NotebookWindow, OpenAndSaveGoOnWithoutNewThreads)
 #ifdef ZEPH_SANITIZED
     GTEST_SKIP() << "the sanitizer reserves more address space than any limit";
 #endif
-    WorkPool::SetThreads(4);
     const QString path = homePath("parts.bef");
+    WorkPool::SetThreads(1); // written here on this thread: the pool has no thread yet
     writeNotebookWithNotes(path, 1024, 16);
+    WorkPool::SetThreads(16); // more new threads than the system keeps stacks of ended ones for
     MemoryLimit limit(4 << 20); // less than a thread's stack
     ASSERT_TRUE(limit.Set());
     testModal().AnswerOpenFile(path);
