@@ -136,8 +136,9 @@ bool openInWindow()
     return m.fileRead && m.MyRecord.size() == kRecords && m.LB1->ListCount() == kRecords && m.CurrentRecordIndex >= 0;
 }
 
-// Writes the notebook the cases open; keys the ciphers with its password.
-bool writeNotebook(const QString& path)
+// Writes the notebook the cases open, private under kPassword unless asked for a public one;
+// keys the ciphers with the password.
+bool writeNotebook(const QString& path, bool crypted = true)
 {
     CryptModule::SetMarker();
     CryptModule::KeyCiphers(kPassword);
@@ -146,7 +147,7 @@ bool writeNotebook(const QString& path)
     if (!out)
         return false;
     NotebookData d = notebook(kRecords);
-    TamsaNotes::WriteNotebook(*out, d, true, kMark);
+    TamsaNotes::WriteNotebook(*out, d, crypted, kMark);
     return out->Close();
 }
 
@@ -306,12 +307,13 @@ BENCHMARK(BM_OpenInFreshProcess)->UseManualTime()->Iterations(1)->Repetitions(9)
 int main(int argc, char** argv)
 {
     // By hand, to profile one open: bench_window --write x.bef; bench_window --fresh-open x.bef
+    // (bench_window --write x.bef public: the same records in a public notebook)
     if (argc == 3 && std::strcmp(argv[1], "--fresh-open") == 0) {
         int childArgc = 1;
         return freshOpen(childArgc, argv, argv[2]);
     }
-    if (argc == 3 && std::strcmp(argv[1], "--write") == 0)
-        return writeNotebook(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    if ((argc == 3 || (argc == 4 && std::strcmp(argv[3], "public") == 0)) && std::strcmp(argv[1], "--write") == 0)
+        return writeNotebook(QString::fromLocal8Bit(argv[2]), argc == 3) ? 0 : 1;
     selfPath = argv[0];
     benchmark::Initialize(&argc, argv);
     QTemporaryDir home;

@@ -191,12 +191,28 @@ bool WriteNotebookFile(FolderItem& file, QList<TRecord>& records, bool crypted)
     return true;
 }
 
-// The guard, the write, and a failure shown with its reason.
+// Runs work; false when it ran out of memory on the way, file.LastErrorCode saying so.
+template <typename Work>
+bool WithinMemory(FolderItem& file, Work&& work)
+{
+    try {
+        work();
+        return true;
+    } catch (const std::bad_alloc&) {
+    } catch (const std::system_error&) { // no thread to be had
+    }
+    file.LastErrorCode = FolderItem::NotEnoughMemory;
+    return false;
+}
+
+// The guard, the write, and a failure shown with its reason. A write that runs out of memory
+// leaves the file as it was.
 bool SaveRecords(FolderItem& file, QList<TRecord>& records, bool crypted, bool replaceAgreed)
 {
     if (!SaveGuardAllows(file, replaceAgreed))
         return false;
-    if (WriteNotebookFile(file, records, crypted))
+    bool written = false;
+    if (WithinMemory(file, [&] { written = WriteNotebookFile(file, records, crypted); }) && written)
         return true;
     app().CheckFileError(file);
     return false;
@@ -645,20 +661,16 @@ void MW::ReadBinData(const FolderItem& target)
     FolderItem f = target;
     OpenNotebookState before(merging);
     // Whatever ends the read on the way, the open notebook stays as it was.
-    const auto outOfMemory = [&] {
-        PutBack(before);
-        f.LastErrorCode = FolderItem::NotEnoughMemory;
-        app().CheckFileError(f);
-    };
+    bool completed = false;
     try {
-        ReadNotebookFile(f, before);
-    } catch (const std::bad_alloc&) {
-        outOfMemory();
-    } catch (const std::system_error&) { // no thread to be had for the records
-        outOfMemory();
+        completed = WithinMemory(f, [&] { ReadNotebookFile(f, before); });
     } catch (...) {
         PutBack(before);
         throw;
+    }
+    if (!completed) {
+        PutBack(before);
+        app().CheckFileError(f);
     }
 }
 

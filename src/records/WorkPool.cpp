@@ -4,7 +4,9 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <sched.h>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -68,12 +70,19 @@ public:
 private:
     int wanted() const { return m_wanted > 0 ? m_wanted : coresAllowed(); }
 
-    // New workers wait for the next run, not the last one.
+    // New workers wait for the next run, not the last one. A thread the system will not give
+    // (out of memory or of threads) is left out: the run goes on with those there are, down to
+    // the caller alone, and the next run asks again.
     void startWorkers(int n)
     {
         const quint64 last = m_generation; // only run() changes it, under the run lock held here
-        while (int(m_workers.size()) < n)
-            m_workers.emplace_back([this, last] { loop(last); });
+        try {
+            m_workers.reserve(size_t(n));
+            while (int(m_workers.size()) < n)
+                m_workers.emplace_back([this, last] { loop(last); });
+        } catch (const std::system_error&) {
+        } catch (const std::bad_alloc&) {
+        }
     }
 
     void stopWorkers()

@@ -5,7 +5,7 @@
 
 // A small pool of threads, one per core the program may run on, for work that splits into
 // independent chunks. The calling thread takes chunks too; with one thread everything runs
-// on the caller, in order.
+// on the caller, in order. When the system gives fewer threads, a run goes on with those.
 namespace WorkPool {
 
 // Runs work(0) .. work(chunks - 1), each once, on the pool, and returns when all are done.

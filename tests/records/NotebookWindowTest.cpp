@@ -915,6 +915,92 @@ TEST_F(NotebookWindow, ReadOutOfMemoryLeavesTheOpenNotebookAsItWas)
     EXPECT_FALSE(app().SomeThingHasChanged);
 }
 
+// A notebook of n records "Record i", each with a note of noteBytes letters.
+void writeNotebookWithNotes(const QString& path, qint32 n, qsizetype noteBytes)
+{
+    NotebookData data;
+    const QString note(noteBytes, u'n');
+    for (qint32 i = 0; i < n; ++i) {
+        TRecord r = record(QStringLiteral("Record %1").arg(i));
+        r.Notes.append(TCryptedString(note));
+        data.MyRecord.append(r);
+    }
+    writeBytes(path, write(data, false));
+}
+
+// A save that runs out of memory on the way, by Ctrl+S or by File > Save, says so, leaves the
+// file as it was and the notebook changed; once there is memory again, Save writes the edit.
+TEST_F(NotebookWindow, SaveOutOfMemoryKeepsTheFileAndTheChange)
+{
+#ifdef ZEPH_SANITIZED
+    GTEST_SKIP() << "the sanitizer reserves more address space than any limit";
+#endif
+    WorkPool::SetThreads(4); // the records are written in parts, as on a machine of several cores
+    const QString path = homePath("big.bef");
+    // A first part of 256 records, 80 MB, more than a heap keeps free: it takes new memory.
+    writeNotebookWithNotes(path, 257, 320 << 10);
+    testModal().AnswerOpenFile(path);
+    chooseMenu("MenuOpen");
+    ASSERT_TRUE(mw().fileRead);
+    Edit();
+    const QByteArray old = readFile(path);
+    for (const bool keys : {true, false}) {
+        SCOPED_TRACE(keys ? "Ctrl+S" : "File > Save");
+        testModal().ClearPrompts();
+        testModal().AnswerMsgBox();
+        {
+            MemoryLimit limit(16 << 20);
+            ASSERT_TRUE(limit.Set());
+            if (keys)
+                PressCtrlS();
+            else
+                chooseMenu("MenuSave");
+        }
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_EQ(messages()[0].text, "big.bef: Out of memory");
+        EXPECT_EQ(messages()[0].style, 48);
+        EXPECT_TRUE(app().SomeThingHasChanged);
+        EXPECT_TRUE(mw().BBSave->isEnabled());
+        EXPECT_EQ(readFile(path), old);
+        EXPECT_EQ(QDir(tempHome().Path()).entryList({"big.bef*"}, QDir::Files | QDir::Hidden), QStringList{"big.bef"});
+    }
+    testModal().ClearPrompts();
+    PressCtrlS();
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_FALSE(app().SomeThingHasChanged);
+    NotebookData saved;
+    ASSERT_EQ(read(readFile(path), saved), TamsaNotes::ReadResult::Ok);
+    ASSERT_EQ(saved.MyRecord.size(), 257);
+    EXPECT_TRUE(saved.MyRecord[0].Notes[0].StrOriginal().contains(" edited"));
+}
+
+// With no room for another thread, a notebook whose records are read and written in parts
+// opens and saves on the threads there are.
+TEST_F(NotebookWindow, OpenAndSaveGoOnWithoutNewThreads)
+{
+#ifdef ZEPH_SANITIZED
+    GTEST_SKIP() << "the sanitizer reserves more address space than any limit";
+#endif
+    const QString path = homePath("parts.bef");
+    WorkPool::SetThreads(1); // written here on this thread: the pool has no thread yet
+    writeNotebookWithNotes(path, 1024, 16);
+    WorkPool::SetThreads(16); // more new threads than the system keeps stacks of ended ones for
+    MemoryLimit limit(4 << 20); // less than a thread's stack
+    ASSERT_TRUE(limit.Set());
+    testModal().AnswerOpenFile(path);
+    chooseMenu("MenuOpen");
+    EXPECT_TRUE(messages().isEmpty());
+    ASSERT_TRUE(mw().fileRead);
+    EXPECT_EQ(mw().MyRecord.size(), 1024);
+    Edit();
+    PressCtrlS();
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_FALSE(app().SomeThingHasChanged);
+    NotebookData saved;
+    ASSERT_EQ(read(readFile(path), saved), TamsaNotes::ReadResult::Ok);
+    EXPECT_EQ(saved.MyRecord.size(), 1024);
+}
+
 // A merge whose save fails on a full disk keeps the merged records, unsaved, and the window
 // shows the date of the open notebook's file, not the merged file's; once there is room, Save
 // writes them without asking about another user.
