@@ -39,6 +39,11 @@ bool RunsAsProgram(const QString& absolutePath)
     return head == QByteArrayLiteral("\x7f" "ELF") || head.startsWith("#!");
 }
 
+QString TerminalProgram()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("x-terminal-emulator"));
+}
+
 void DesktopLauncher::OpenFile(const QString& absolutePath, Failed failed)
 {
     if (!RunsAsProgram(absolutePath))
