@@ -351,8 +351,7 @@ TEST_F(Links, EveryOpeningSaysWhenNothingOpened)
              QTest::keyClick(&m, Qt::Key_F1);
          },
          help,
-         {"Unable to find file " + TamsaBasic::HelpFileName + ".\nTry to locate the file on the web.",
-          cannot(TamsaBasic::URLHelpFileName)}},
+         {cannot(help) + "\nTry to locate the file on the web.", cannot(TamsaBasic::URLHelpFileName)}},
     };
     struct Opener {
         const char* name;
