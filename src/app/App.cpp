@@ -477,21 +477,21 @@ void App::DoHelp()
 {
     const QString path = Bundle::ResourcesFolder() + TamsaBasic::HelpFileName;
     const std::optional<FolderItem> file = FolderItem::FromPath(path);
-    const auto offerWebCopy = [] {
-        const QString question = TamsaBasic::UnableToOpenFile + TamsaBasic::HelpFileName + QStringLiteral(".\n")
-            + TamsaBasic::LookFileOnTheWeb;
+    // Says why the document did not open, and asks whether to open its web copy.
+    const auto offerWebCopy = [](const QString& why) {
+        const QString question = why + QStringLiteral("\n") + TamsaBasic::LookFileOnTheWeb;
         if (modal().MsgBox(question, 36, TamsaBasic::Warning + QStringLiteral(" !")) == TamsaBasic::YesPressed)
             OpenOrSay(QUrl(TamsaBasic::URLHelpFileName));
     };
     if (!file || !file->Exists())
-        return offerWebCopy();
+        return offerWebCopy(TamsaBasic::UnableToOpenFile + TamsaBasic::HelpFileName + QStringLiteral("."));
     launcher().OpenFile(file->AbsolutePath(), [path, offerWebCopy] {
         guarded([&] {
             // Without the opener the web copy would not open either: that is said instead.
             if (launcher().OpenerMissing())
                 SayCannotOpen(path);
             else
-                offerWebCopy();
+                offerWebCopy(CannotOpenText(path));
         });
     });
 }

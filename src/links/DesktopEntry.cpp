@@ -100,6 +100,8 @@ std::optional<DesktopEntry> ParseDesktopEntry(const QByteArray& text)
             e.Icon = value;
         else if (key == QStringLiteral("Exec"))
             exec = value;
+        else if (key == QStringLiteral("Terminal"))
+            e.Terminal = value == QStringLiteral("true");
     }
     e.Exec = SplitExec(exec);
     if (type != QStringLiteral("Application") || e.Exec.isEmpty())

@@ -9,6 +9,7 @@ struct DesktopEntry {
     QString Name;
     QString Icon;
     QStringList Exec; // program and arguments, field codes dropped
+    bool Terminal = false; // runs in a terminal
 };
 
 // The application a desktop entry starts; nothing when the file is no regular file of at most

@@ -125,21 +125,41 @@ void popUpMenu(Cell* cell, QContextMenuEvent* event, bool (Drawer::*construct)(C
     });
 }
 
-// Starts the entry at path as its kind wants; false when its program could not be started. A
-// folder or document that does not open is told when the opener has ended.
-bool start(const FolderItem& file)
+QString cannotStart(const QString& program)
+{
+    return TamsaNotes::StrCannotStart.arg(QFileInfo(program).fileName());
+}
+
+// Starts the program; says why not when it could not be started.
+QString startProgram(const QString& program, const QStringList& arguments)
+{
+    return launcher().StartProgram(program, arguments) ? QString() : cannotStart(program);
+}
+
+// Starts the entry at path as its kind wants; says why not when its program could not be
+// started. A folder or document that does not open is told when the opener has ended.
+QString start(const FolderItem& file)
 {
     const QString path = file.NativePath();
     if (file.Directory()) {
         OpenOrSay(file.AbsolutePath());
-        return true;
+        return {};
     }
-    if (const std::optional<DesktopEntry> entry = ReadDesktopEntry(path))
-        return launcher().StartProgram(entry->Exec.first(), entry->Exec.mid(1));
+    if (const std::optional<DesktopEntry> entry = ReadDesktopEntry(path)) {
+        if (!entry->Terminal)
+            return startProgram(entry->Exec.first(), entry->Exec.mid(1));
+        // A terminal starts whatever it is given: the program must be there.
+        if (QStandardPaths::findExecutable(entry->Exec.first()).isEmpty())
+            return cannotStart(entry->Exec.first());
+        const QString terminal = TerminalProgram();
+        if (terminal.isEmpty())
+            return TamsaNotes::StrNoTerminal;
+        return startProgram(terminal, QStringList{QStringLiteral("-e")} + entry->Exec);
+    }
     if (RunsAsProgram(path))
-        return launcher().StartProgram(path, {});
+        return startProgram(path, {});
     OpenOrSay(path);
-    return true;
+    return {};
 }
 
 } // namespace
@@ -497,10 +517,15 @@ void Drawer::Launch(qint32 id)
     Res::Play(Res::Clank());
     const QString path = nSTPrgName.at(id)->text();
     const std::optional<FolderItem> file = FolderItem::FromPath(path);
-    if (present(file) && start(*file))
+    if (!present(file)) {
+        modal().MsgBox(TamsaBasic::StrFileNotFound + QStringLiteral(" (") + path + QStringLiteral(")."), 64,
+                       TamsaBasic::ReadFileError);
         return;
-    modal().MsgBox(TamsaBasic::StrFileNotFound + QStringLiteral(" (") + path + QStringLiteral(")."), 64,
-                   TamsaBasic::ReadFileError);
+    }
+    const QString failure = start(*file);
+    if (!failure.isEmpty())
+        modal().MsgBox(failure + QStringLiteral(" (") + path + QStringLiteral(")."), Modal::IconCaution,
+                       TamsaBasic::Warning + QStringLiteral(" !"));
 }
 
 void Drawer::AjouteApp(qint32 position)

@@ -6,11 +6,14 @@
 #include "platform/Modal.h"
 #include "texts/TamsaBasicTexts.h"
 
+QString CannotOpenText(const QString& target)
+{
+    return launcher().OpenerMissing() ? CommonPathsModule::StrNoOpener : CommonPathsModule::StrCannotOpen.arg(target);
+}
+
 void SayCannotOpen(const QString& target)
 {
-    const QString text = launcher().OpenerMissing() ? CommonPathsModule::StrNoOpener
-                                                    : CommonPathsModule::StrCannotOpen.arg(target);
-    modal().MsgBox(text, Modal::IconCaution, TamsaBasic::Warning + QStringLiteral(" !"));
+    modal().MsgBox(CannotOpenText(target), Modal::IconCaution, TamsaBasic::Warning + QStringLiteral(" !"));
 }
 
 void OpenOrSay(const QString& absolutePath)

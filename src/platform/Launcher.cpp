@@ -39,6 +39,11 @@ bool RunsAsProgram(const QString& absolutePath)
     return head == QByteArrayLiteral("\x7f" "ELF") || head.startsWith("#!");
 }
 
+QString TerminalProgram()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("x-terminal-emulator"));
+}
+
 void DesktopLauncher::OpenFile(const QString& absolutePath, Failed failed)
 {
     if (!RunsAsProgram(absolutePath))
@@ -52,28 +57,62 @@ void DesktopLauncher::OpenUrl(const QUrl& url, Failed failed)
     Open(url.toString(QUrl::FullyEncoded), std::move(failed));
 }
 
+namespace {
+
+// The openers still running. They belong to no object, so that nothing destroys them at quit:
+// a QProcess destroyed while running kills its process.
+QList<QProcess*>& openers()
+{
+    static auto* running = new QList<QProcess*>;
+    return *running;
+}
+
+// At quit the running openers are let go: what they opened stays open, and their end, which
+// nobody waits for any more, is no failed opening.
+void letGoOfOpenersAtQuit()
+{
+    static bool connected = false;
+    if (connected || !QCoreApplication::instance())
+        return;
+    connected = true;
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
+        for (QProcess* process : std::as_const(openers()))
+            QObject::disconnect(process, nullptr, nullptr, nullptr);
+    });
+}
+
+void ended(QProcess* process)
+{
+    openers().removeOne(process);
+    process->deleteLater();
+}
+
+} // namespace
+
 void DesktopLauncher::Open(const QString& target, Failed failed)
 {
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty())
         return failed();
+    letGoOfOpenersAtQuit();
     // Where the desktop has no opening service, xdg-open runs the handler and ends with it: an
     // end long after the start is the handler's, not a failed opening.
     constexpr int kAnswerMs = 30000;
-    auto* process = new QProcess(QCoreApplication::instance());
+    auto* process = new QProcess;
+    openers().append(process);
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->setStandardInputFile(QProcess::nullDevice());
     const QDeadlineTimer answer(kAnswerMs);
     QObject::connect(process, &QProcess::finished, process,
                      [process, failed, answer](int code, QProcess::ExitStatus status) {
-                         process->deleteLater();
+                         ended(process);
                          if ((status != QProcess::NormalExit || code != 0) && !answer.hasExpired())
                              failed();
                      });
     QObject::connect(process, &QProcess::errorOccurred, process, [process, failed](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
-        process->deleteLater();
+        ended(process);
         failed();
     });
     process->start(opener, {target});

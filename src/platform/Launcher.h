@@ -33,6 +33,10 @@ Launcher& launcher();
 bool RunsAsProgram(const QString& absolutePath);
 std::unique_ptr<Launcher> setLauncher(std::unique_ptr<Launcher> l);
 
+// The desktop's terminal, which runs the command given after its option "-e"; empty when there
+// is none on the PATH.
+QString TerminalProgram();
+
 // Opens through xdg-open, whose exit status says whether the target opened.
 class DesktopLauncher : public Launcher {
 public:

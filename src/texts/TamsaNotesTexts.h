@@ -78,6 +78,10 @@ inline QString StrUpApp = QStringLiteral("↑ Move application Up");
 inline QString StrDownApp = QStringLiteral("↓ Move application Down");
 inline QString StrNotAnApp = QStringLiteral("This file is not an application");
 inline QString StrAlreadyInDrawer = QStringLiteral("This application is already in the list");
+// A drawer entry that did not start; followed by its path in brackets.
+inline QString StrCannotStart = QStringLiteral("The program %1 could not be started: it is missing or cannot run");
+inline QString StrNoTerminal = QStringLiteral(
+    "This application runs in a terminal, but none was found: the program x-terminal-emulator is not installed");
 inline QString StrColorChoice = QStringLiteral("Color choice");
 inline QString StrWindowColor = QStringLiteral("Window color");
 inline QString StrStatColor = QStringLiteral("Text color");

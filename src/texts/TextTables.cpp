@@ -144,6 +144,12 @@ std::span<const LangText> NotesTexts()
         {&StrDownApp, u"↓ Move application Down", u"↓ Descendre l'application"},
         {&StrNotAnApp, u"This file is not an application", u"Ce fichier n'est pas une application"},
         {&StrAlreadyInDrawer, u"This application is already in the list", u"Cette application est déjà dans la liste"},
+        {&StrCannotStart, u"The program %1 could not be started: it is missing or cannot run",
+         u"Le programme %1 n'a pas pu être lancé : il est absent ou ne peut pas s'exécuter"},
+        {&StrNoTerminal,
+         u"This application runs in a terminal, but none was found: the program x-terminal-emulator is not installed",
+         u"Cette application s'exécute dans un terminal, mais aucun n'a été trouvé : le programme x-terminal-emulator "
+         u"n'est pas installé"},
         {&StrColorChoice, u"Color choice", u"Choix des couleurs"},
         {&StrWindowColor, u"Window color", u"Couleur de la fenêtre"},
         {&StrStatColor, u"Text color", u"Couleur du texte"},

@@ -1,5 +1,6 @@
 #include "app/AboutDlg.h"
 #include "app/App.h"
+#include "app/MainMenuBar.h"
 #include "app/TamsaBasic.h"
 #include "platform/Bundle.h"
 #include "support/OpenEvent.h"
@@ -8,6 +9,7 @@
 #include "texts/Langage.h"
 #include "texts/TamsaBasicTexts.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -174,14 +176,35 @@ TEST(Help, OffersTheWebCopyWhenTheDocumentCannotBeOpened)
     }
 }
 
-TEST(Help, AFailedLaunchAsksToo)
+// A document that is there but that no program opens: the question says so as the document
+// rows do, then offers the web copy; the same the second time.
+TEST(Help, AFailedLaunchSaysWhyAndAsks)
 {
     RunOpenEvent();
     testLauncher().Succeeds = false;
-    testModal().AnswerMsgBox(Modal::No);
-    app().DoHelp();
-    ASSERT_EQ(testModal().Prompts().size(), 1);
-    EXPECT_EQ(testModal().Prompts()[0].text,
-              "Unable to find file MacHelpZephloriumEnglish.pdf.\nTry to locate the file on the web.");
-    EXPECT_EQ(testModal().Prompts()[0].title, "Warning !");
+    const QString help = Bundle::ResourcesFolder() + "MacHelpZephloriumEnglish.pdf";
+    ASSERT_TRUE(QFileInfo(help).isFile());
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        testModal().ClearPrompts();
+        testLauncher().Calls.clear();
+        testModal().AnswerMsgBox(time == 1 ? Modal::No : Modal::Yes);
+        if (time == 2)
+            testModal().AnswerMsgBox();
+        app().MenuBar()->Item("AideHelp")->trigger();
+        ASSERT_EQ(testModal().Prompts().size(), time);
+        EXPECT_EQ(testModal().Prompts()[0].text,
+                  help + " cannot be opened: the desktop's opener xdg-open found no program for it.\n"
+                         "Try to locate the file on the web.");
+        EXPECT_EQ(testModal().Prompts()[0].style, 36);
+        EXPECT_EQ(testModal().Prompts()[0].title, "Warning !");
+        // Yes: the web copy is asked for; it does not open either, and that is said.
+        ASSERT_EQ(testLauncher().Calls.size(), time);
+        if (time == 2) {
+            EXPECT_EQ(testLauncher().Calls[1].target, TamsaBasic::URLHelpFileName);
+            EXPECT_EQ(testModal().Prompts()[1].text, TamsaBasic::URLHelpFileName
+                                                         + " cannot be opened: the desktop's opener xdg-open found no "
+                                                           "program for it.");
+        }
+    }
 }

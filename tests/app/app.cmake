@@ -23,9 +23,4 @@ add_dependencies(test_documents zephlorium)
 zeph_add_test(test_startup GUI app/StartUpTest.cpp records/NotebookWindowSupport.h)
 
 # The real program played by a scripted user who types into a locked note and quits.
-add_executable(click_then_quit app/ClickThenQuit.cpp)
-target_link_libraries(click_then_quit PRIVATE zeph_gui Qt6::Test)
-target_compile_definitions(click_then_quit PRIVATE ZEPH_RESOURCES_DIR="${ZEPH_RESOURCES_DIR}")
-add_dependencies(click_then_quit zeph_resources)
-target_compile_definitions(test_documents PRIVATE ZEPH_CLICK_THEN_QUIT="$<TARGET_FILE:click_then_quit>")
-add_dependencies(test_documents click_then_quit)
+zeph_add_user(click_then_quit app/ClickThenQuit.cpp test_documents)

@@ -26,6 +26,7 @@ TEST(DesktopEntry, ExecBecomesAnArgumentVector)
         EXPECT_EQ(SplitExec(QString::fromUtf8(c.exec)), c.args) << c.exec;
 }
 
+// An application with a command counts, with its name, icon and whether it runs in a terminal.
 TEST(DesktopEntry, OnlyAnApplicationWithACommandCounts)
 {
     struct Case {
@@ -33,6 +34,7 @@ TEST(DesktopEntry, OnlyAnApplicationWithACommandCounts)
         bool application;
         const char* name;
         const char* icon;
+        bool terminal = false;
     };
     const Case cases[] = {
         {"[Desktop Entry]\nType=Application\nName=Editor\nName[fr]=Editeur\nIcon=ed\nExec=ed %F\n", true, "Editor", "ed"},
@@ -42,6 +44,10 @@ TEST(DesktopEntry, OnlyAnApplicationWithACommandCounts)
         {"[Desktop Entry]\nType=Application\nExec=%U\n", false, "", ""},
         {"[Other]\nType=Application\nExec=x\n", false, "", ""},
         {"[Desktop Entry]\r\nType=Application\r\nName=Dos\\sname\r\nExec=x\r\n", true, "Dos name", ""},
+        {"[Desktop Entry]\nType=Application\nName=Vim\nExec=vim %F\nTerminal=true\n", true, "Vim", "", true},
+        {"[Desktop Entry]\nType=Application\nExec=x\nTerminal = true\r\n", true, "", "", true},
+        {"[Desktop Entry]\nType=Application\nExec=x\nTerminal=false\n", true, "", "", false},
+        {"[Desktop Entry]\nType=Application\nExec=x\n[Desktop Action New]\nTerminal=true\n", true, "", "", false},
     };
     for (const Case& c : cases) {
         const std::optional<DesktopEntry> e = ParseDesktopEntry(c.text);
@@ -50,6 +56,7 @@ TEST(DesktopEntry, OnlyAnApplicationWithACommandCounts)
             continue;
         EXPECT_EQ(e->Name, QString::fromUtf8(c.name)) << c.text;
         EXPECT_EQ(e->Icon, QString::fromUtf8(c.icon)) << c.text;
+        EXPECT_EQ(e->Terminal, c.terminal) << c.text;
     }
 }
 

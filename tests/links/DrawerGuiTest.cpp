@@ -505,6 +505,8 @@ TEST_F(Drawers, ClickOnAGoneOrFailingEntryTellsTheUser)
     const QString app = Entry("A");
     const QString folder = Folder();
     const QString notFound = "64 Read error.: File not found (" + app + ").";
+    const QString notStarted = "48 Warning !: The program prog could not be started: it is missing or cannot run ("
+        + app + ").";
     struct Case {
         const char* name;
         QString entry;
@@ -514,7 +516,7 @@ TEST_F(Drawers, ClickOnAGoneOrFailingEntryTellsTheUser)
     };
     const Case cases[] = {
         {"file gone", app, true, 0, notFound},
-        {"start failed", app, false, 1, notFound},
+        {"start failed", app, false, 1, notStarted},
         {"folder that does not open", folder, false, 1,
          "48 Warning !: " + folder + " cannot be opened: the desktop's opener xdg-open found no program for it."},
     };
@@ -536,6 +538,67 @@ TEST_F(Drawers, ClickOnAGoneOrFailingEntryTellsTheUser)
         ASSERT_EQ(boxes.size(), 1);
         EXPECT_EQ(QString::number(boxes[0].style) + " " + boxes[0].title + ": " + boxes[0].text, c.box);
     }
+}
+
+// An entry that runs in a terminal starts in the desktop's terminal, as an argument vector; with
+// no terminal, or without its program, nothing starts and the user is told why.
+TEST_F(Drawers, ATerminalEntryRunsInTheDesktopsTerminal)
+{
+    const QString bin = dir.filePath("bin");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const auto program = [&](const QString& name) {
+        QFile f(bin + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nexit 0\n");
+        ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    };
+    program("editor");
+    const QString editor = Entry("Editor", "Terminal=true\nExec=editor \"my file\" %F\n");
+    const QString gone = Entry("Gone", "Terminal=true\nExec=gone-editor %F\n");
+    const QString plain = Entry("Plain", "Terminal=false\n");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin));
+    const QString terminal = bin + "/x-terminal-emulator";
+    const QString noTerminal = "48 Warning !: This application runs in a terminal, but none was found: the program "
+                               "x-terminal-emulator is not installed (" + editor + ").";
+    struct Case {
+        const char* name;
+        bool terminalThere;
+        QString entry;
+        QStringList started; // the program and its arguments; empty: nothing started
+        QString box;         // style, title and text
+    };
+    const Case cases[] = {
+        {"no terminal", false, editor, {}, noTerminal},
+        {"no terminal, again", false, editor, {}, noTerminal},
+        {"terminal", true, editor, {terminal, "-e", "editor", "my file"}, {}},
+        {"terminal, again", true, editor, {terminal, "-e", "editor", "my file"}, {}},
+        {"program gone", true, gone,  {},
+         "48 Warning !: The program gone-editor could not be started: it is missing or cannot run (" + gone + ")."},
+        {"no terminal needed", false, plain, {"prog", "--new"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.terminalThere)
+            program("x-terminal-emulator");
+        else
+            QFile::remove(terminal);
+        Rebuild({c.entry});
+        testLauncher().Calls.clear();
+        testModal().ClearPrompts();
+        if (!c.box.isEmpty())
+            testModal().AnswerMsgBox();
+        QTest::mouseClick(drawer().nImageIcon[0], Qt::LeftButton);
+        QStringList started;
+        for (const auto& call : testLauncher().Calls)
+            started << call.what << call.target << call.arguments;
+        EXPECT_EQ(started, c.started.isEmpty() ? QStringList() : QStringList{"program"} + c.started);
+        QStringList boxes;
+        for (const auto& p : testModal().PromptsOf(ScriptedModal::Kind::MsgBox))
+            boxes << QString::number(p.style) + " " + p.title + ": " + p.text;
+        EXPECT_EQ(boxes, c.box.isEmpty() ? QStringList() : QStringList{c.box});
+    }
+    qputenv("PATH", path);
 }
 
 // A fifo named like an entry is never opened to read (it would block the window): the start

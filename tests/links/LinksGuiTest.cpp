@@ -8,16 +8,20 @@
 #include "platform/Bundle.h"
 #include "platform/Keyboard.h"
 #include "platform/Launcher.h"
+#include "records/NotebookTestSupport.h"
 #include "support/FakeOpener.h"
 #include "support/ScriptedModal.h"
 #include "texts/TamsaNotesTexts.h"
+#include "texts/UpdateTexts.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <signal.h>
 
 TEST(CheckUrl, NormalisesWebAndMailAddresses)
 {
@@ -351,8 +355,7 @@ TEST_F(Links, EveryOpeningSaysWhenNothingOpened)
              QTest::keyClick(&m, Qt::Key_F1);
          },
          help,
-         {"Unable to find file " + TamsaBasic::HelpFileName + ".\nTry to locate the file on the web.",
-          cannot(TamsaBasic::URLHelpFileName)}},
+         {cannot(help) + "\nTry to locate the file on the web.", cannot(TamsaBasic::URLHelpFileName)}},
     };
     struct Opener {
         const char* name;
@@ -388,4 +391,75 @@ TEST_F(Links, EveryOpeningSaysWhenNothingOpened)
         }
     }
     about.hide();
+}
+
+// Where the desktop has no opening service, the opener lives as long as the viewer it started.
+// Quitting meanwhile, with Ctrl+Q, is no failed opening: the program ends with 0 and says
+// nothing, and the viewer lives on; the next start too.
+TEST(QuitWhileOpening, EndsWithZeroAndLeavesTheViewer)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString document = dir.filePath("plans.pdf");
+    ASSERT_TRUE(QFile(document).open(QIODevice::WriteOnly));
+    NotebookData data;
+    data.MyRecord.append(testsupport::record("Plans"));
+    data.MyRecord[0].Docs.append(TCryptedString(QStringLiteral("plans")));
+    data.MyRecord[0].DocsPath.append(TCryptedString(document));
+    const QString notebook = dir.filePath("Plans.bef");
+    QFile nb(notebook);
+    ASSERT_TRUE(nb.open(QIODevice::WriteOnly));
+    nb.write(testsupport::write(data, false));
+    nb.close();
+
+    // The stand-in opener starts a viewer, notes its process number, and waits on it.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("bin"));
+    const QString viewerPid = dir.filePath("viewer.pid");
+    QFile opener(dir.filePath("bin/xdg-open"));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\nPATH=/usr/bin:/bin\nexec >/dev/null 2>&1\nsleep 600 </dev/null >/dev/null 2>&1 &\nviewer=$!\n"
+                 "echo $viewer > '" + QFile::encodeName(viewerPid) + ".new'\nmv '" + QFile::encodeName(viewerPid)
+                 + ".new' '" + QFile::encodeName(viewerPid) + "'\nwait $viewer\n");
+    opener.close();
+    ASSERT_TRUE(opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    // Alive, not merely a process that ended and waits to be reaped.
+    const auto alive = [](pid_t pid) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray line = stat.readAll();
+        const qsizetype state = line.lastIndexOf(')') + 2;
+        return state > 1 && state < line.size() && line[state] != 'Z';
+    };
+
+    QTemporaryDir home;
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        QFile::remove(viewerPid);
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("XDG_CONFIG_HOME", home.path() + "/.config");
+        env.insert("XDG_RUNTIME_DIR", home.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("PATH", dir.filePath("bin") + ":" + env.value("PATH"));
+        env.insert("ZEPH_OPENED_MARK", viewerPid);
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(QStringLiteral(ZEPH_OPEN_THEN_QUIT), {notebook});
+        ASSERT_TRUE(program.waitForStarted());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 60000));
+        QFile pidFile(viewerPid);
+        ASSERT_TRUE(pidFile.open(QIODevice::ReadOnly));
+        const pid_t viewer = pid_t(pidFile.readAll().trimmed().toLongLong());
+        ASSERT_GT(viewer, 0);
+        const bool viewerLives = alive(viewer);
+        ::kill(viewer, SIGTERM);
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        QString seen = QString::fromUtf8(program.readAllStandardOutput());
+        seen.remove("message: " + SparkleModule::StrSparkleInitError + "\n");
+        EXPECT_EQ(seen, "");
+        EXPECT_TRUE(viewerLives);
+    }
 }
