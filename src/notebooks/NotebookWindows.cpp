@@ -15,12 +15,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QWindow>
 #include <functional>
 
 namespace {
@@ -278,21 +276,13 @@ WFindNoteBooks::WFindNoteBooks()
     setTabOrder(PBOk, PBCancel);
     setTabOrder(PBCancel, PBSelect);
     setTabOrder(PBSelect, LBBef);
-
-    // Whether the window that had the focus last, before this one, was one of its own dialogs.
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focus) {
-        const QWindow* own = windowHandle();
-        if (focus && own && focus != own)
-            m_backFromOwnDialog = focus->transientParent() == own;
-        else if (!focus)
-            m_backFromOwnDialog = false;
-    });
 }
 
 bool WFindNoteBooks::event(QEvent* e)
 {
     // Coming back from its own folder chooser is no activation: the chosen folder stays shown.
-    if (e->type() == QEvent::Show || (e->type() == QEvent::WindowActivate && !m_backFromOwnDialog))
+    const bool back = m_ownDialogs.BackFrom(e);
+    if (e->type() == QEvent::Show || (e->type() == QEvent::WindowActivate && !back))
         guarded([this] { Event_Activate(); });
     return QDialog::event(e);
 }

@@ -5,6 +5,7 @@
 
 #include "notebooks/WInformations.h"
 #include "notebooks/WRecents.h"
+#include "platform/Modal.h"
 
 class Label;
 class QComboBox;
@@ -85,9 +86,8 @@ protected:
     void reject() override;
 
 private:
-    // The last other window of the program that had the focus was a dialog of this one (the
-    // folder chooser): its closing is no activation.
-    bool m_backFromOwnDialog = false;
+    // Its folder chooser and messages: their closing is no activation.
+    OwnDialogs m_ownDialogs{this};
 };
 
 WinRecents& winRecents();

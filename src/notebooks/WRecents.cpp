@@ -6,7 +6,6 @@
 #include "mainwindow/Controls.h"
 #include "mainwindow/MW.h"
 #include "notebooks/ModMenuRecents.h"
-#include "platform/Modal.h"
 #include "texts/TamsaNotesTexts.h"
 
 #include <QCloseEvent>
@@ -80,11 +79,9 @@ qint32 WRecents::ShortHeight() const
 void WRecents::Event_Activate()
 {
     const MW& w = mw();
-    // Over the main window at its first showing; then where the user left it, whether or not
-    // it was built anew.
-    if (!modal().KnowsPlaceOf(this))
-        move(static_cast<qint32>(static_cast<double>(w.Width() - width()) / 2.0 + static_cast<double>(w.Left())),
-             w.Top() + 48);
+    // Over the main window, wherever it stands now.
+    move(static_cast<qint32>(static_cast<double>(w.Width() - width()) / 2.0 + static_cast<double>(w.Left())),
+         w.Top() + 48);
     Init();
     setWindowTitle(ModMenuRecents::StrWRecentsTitle);
     PBErasePSW->setVisible(false);

@@ -8,9 +8,12 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
+#include <utility>
 
 namespace {
 std::unique_ptr<Modal>& current()
@@ -37,12 +40,51 @@ std::unique_ptr<Modal> setModal(std::unique_ptr<Modal> m)
     return previous;
 }
 
+namespace {
+// Notes whether the user moves a window while it is shown: a move the window system reports
+// once the window is active, not the program's own.
+class UserMoves : public QObject {
+public:
+    explicit UserMoves(QWidget* window) : m_window(window)
+    {
+        if (window)
+            window->installEventFilter(this);
+    }
+    ~UserMoves() override
+    {
+        if (m_window)
+            m_window->removeEventFilter(this);
+    }
+    bool Moved() const { return m_moved; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == m_window) {
+            if (e->type() == QEvent::WindowActivate) {
+                // The window manager's placement at the showing comes before.
+                m_active = true;
+            } else if (e->type() == QEvent::Move && m_active && e->spontaneous()) {
+                const auto* move = static_cast<const QMoveEvent*>(e);
+                m_moved = m_moved || move->pos() != move->oldPos();
+            }
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+    bool m_active = false;
+    bool m_moved = false;
+};
+} // namespace
+
 void Modal::ShowModal(QWidget* window)
 {
     // Qt's own placement of a dialog counts the window frame at its first showing and not at
-    // the next ones, so the dialog would move; it is placed here instead: centred at its first
-    // showing, then where the user left it. The frame's place is not known while a window is
-    // hidden: the window's own area is put back where it was.
+    // the next ones, so the dialog would move; it is placed here instead: centred, or where the
+    // user last moved it to. The frame's place is not known while a window is hidden: the
+    // window's own area is put back where it was.
     const QPointer<QWidget> w(window);
     const bool placedByCaller = !w || w->testAttribute(Qt::WA_Moved);
     const QString name = w ? w->objectName() : QString();
@@ -53,18 +95,45 @@ void Modal::ShowModal(QWidget* window)
         else
             w->setGeometry(QRect(*at, w->size()));
     }
-    ShowWindow(w);
+    bool moved = false;
+    {
+        const UserMoves moves(w);
+        ShowWindow(w);
+        moved = moves.Moved();
+    }
     // Not a place the caller chose: the next showing is placed again.
     if (w && !placedByCaller) {
-        if (!name.isEmpty())
+        if (moved && !name.isEmpty())
             m_leftAt.insert(name, w->geometry().topLeft());
         w->setAttribute(Qt::WA_Moved, false);
     }
 }
 
-bool Modal::KnowsPlaceOf(const QWidget* window) const
+OwnDialogs::OwnDialogs(QWidget* window) : m_window(window)
 {
-    return window && !window->objectName().isEmpty() && m_leftAt.contains(window->objectName());
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &OwnDialogs::FocusMovedTo);
+}
+
+void OwnDialogs::FocusMovedTo(QWindow* focus)
+{
+    const QWindow* own = m_window ? m_window->windowHandle() : nullptr;
+    // No window, the window itself (its activation is told first) and pop-up lists change
+    // nothing.
+    if (!focus || !own || focus == own || focus->type() == Qt::Popup)
+        return;
+    bool overOwn = false;
+    for (const QWindow* p = focus->transientParent(); p && !overOwn; p = p->transientParent())
+        overOwn = p == own;
+    m_fromDialog = overOwn || focus->modality() != Qt::NonModal;
+}
+
+bool OwnDialogs::BackFrom(const QEvent* e)
+{
+    if (e->type() == QEvent::Show)
+        m_fromDialog = false;
+    if (e->type() != QEvent::WindowActivate)
+        return false;
+    return std::exchange(m_fromDialog, false);
 }
 
 void PlaceOnMainScreen(QWidget* window, std::optional<int> top)

@@ -2,13 +2,17 @@
 
 #include <QColor>
 #include <QHash>
+#include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <optional>
 
+class QEvent;
 class QWidget;
+class QWindow;
 class QDialog;
 class PageSetup;
 
@@ -42,10 +46,8 @@ public:
     virtual int MsgBox(const QString& text, int style = Plain, const QString& title = QString()) = 0;
     virtual DialogButton ShowDialog(const Dialog& dialog) = 0;
     // Shows a window modally and returns when it hides. A window its caller did not place
-    // shows centred on the main screen at its first showing, then where the user left it.
+    // shows centred on the main screen, or where the user last moved it to.
     void ShowModal(QWidget* window);
-    // The window (by its name) has shown and comes back where it was left.
-    bool KnowsPlaceOf(const QWidget* window) const;
     // Absolute paths, or nothing when cancelled. filter: Qt name filter ("Notebooks (*.bef *.ref)").
     virtual std::optional<QString> GetOpenFile(const QString& title, const QString& filter,
                                                const QString& startFolder = QString()) = 0;
@@ -64,8 +66,27 @@ protected:
     virtual void ShowWindow(QWidget* window) = 0;
 
 private:
-    // Where each window stood (its own area, without the frame) when it last hid, by name.
+    // Where the user left each window that the user moved (its own area, without the frame),
+    // by name.
     QHash<QString, QPoint> m_leftAt;
+};
+
+// Tells a window's activations that only bring it back from a dialog it opened over itself (a
+// chooser, a message, a window shown modally) from the others: the last other window of the
+// program that had the focus was such a dialog. The focus may pass through no window between,
+// as it does under a window manager.
+class OwnDialogs : public QObject {
+public:
+    explicit OwnDialogs(QWidget* window);
+    // For each event of the window: true for an activation that only comes back from one of its
+    // dialogs.
+    bool BackFrom(const QEvent* e);
+
+private:
+    void FocusMovedTo(QWindow* focus);
+
+    QPointer<QWidget> m_window;
+    bool m_fromDialog = false;
 };
 
 // Moves a window so that its frame's top-left corner is where a window of its size stands

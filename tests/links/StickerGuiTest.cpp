@@ -1,4 +1,4 @@
-// Runs on an offscreen screen of 1280 by 800.
+// Runs on an offscreen screen of 1280 by 800 that it sets up itself, however it is started.
 #include "app/App.h"
 #include "links/TSticker.h"
 #include "mainwindow/MW.h"
@@ -15,6 +15,11 @@
 using namespace testsupport;
 
 namespace {
+
+// Before the test main makes the application.
+[[maybe_unused]] const bool g_screenSetUp = [] {
+    return qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") + STICKER_SCREEN_FILE);
+}();
 
 void sendMouse(QWidget* w, QEvent::Type type, QPoint global, Qt::MouseButtons held)
 {

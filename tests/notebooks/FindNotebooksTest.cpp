@@ -149,31 +149,30 @@ TEST_F(FindNotebooks, AnotherChoiceReplacesTheRowsAndAFailedOneKeepsThem)
     });
 }
 
+// Under a window manager the focus passes through no window when the folder chooser closes;
+// the chosen folder stays shown, each time. Coming back from elsewhere is an activation.
 TEST_F(FindNotebooks, ReactivationResetsTheFolderLabelButNotItsOwnChooser)
 {
-    const QString folder = Folder("Found", {"A.bef", "B.bef"});
+    const QString first = Folder("First", {"A.bef", "B.bef"});
+    const QString second = Folder("Second", {"C.bef"});
     Run([&](WFindNoteBooks& w) {
-        Choose(w, folder);
-        clickCell(w.LBBef, 1, 0);
-        // A dialog of its own, as the folder chooser is, coming and going.
-        {
-            QDialog chooser(&w);
-            chooser.show();
-            chooser.activateWindow();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return chooser.isActiveWindow(); }));
-            chooser.hide();
-            w.activateWindow();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return w.isActiveWindow(); }));
+        for (const QString& folder : {first, second}) {
+            Choose(w, folder);
+            ownDialogComesAndGoes(&w);
+            EXPECT_EQ(w.LabelCurrentFolder->text(), "Choosen folder " + folder);
         }
-        EXPECT_EQ(w.LabelCurrentFolder->text(), "Choosen folder " + folder);
 
-        w.IsOk = true;
-        reactivate(&w);
-        EXPECT_EQ(w.LabelCurrentFolder->text(), "Choosen folder  ?");
-        EXPECT_EQ(SortedNames(w), (QStringList{"A", "B"}));
-        EXPECT_EQ(tickedRows(w.LBBef), QList<int>{1});
-        EXPECT_EQ(w.LabelNbrChoosen->text(), "1 Notebooks");
-        EXPECT_FALSE(w.IsOk);
+        for (const auto& away : {backFromAnotherProgram, reactivate}) {
+            Choose(w, first);
+            clickCell(w.LBBef, 1, 0);
+            w.IsOk = true;
+            away(&w);
+            EXPECT_EQ(w.LabelCurrentFolder->text(), "Choosen folder  ?");
+            EXPECT_EQ(SortedNames(w), (QStringList{"A", "B"}));
+            EXPECT_EQ(tickedRows(w.LBBef), QList<int>{1});
+            EXPECT_EQ(w.LabelNbrChoosen->text(), "1 Notebooks");
+            EXPECT_FALSE(w.IsOk);
+        }
     });
 }
 

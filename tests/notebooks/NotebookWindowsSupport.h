@@ -7,6 +7,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QGuiApplication>
 #include <QTreeWidget>
 
 namespace testsupport {
@@ -84,6 +86,49 @@ inline void reactivate(QWidget* window)
     other.hide();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }));
+}
+
+// The focus leaves every window of the program, as a window manager leaves it for a moment
+// between a dialog's closing and the next window's activation, or while the user is in another
+// program: no window is active, and the program hears that none has the focus.
+inline void focusGoesToNoWindow()
+{
+    QApplication::setActiveWindow(nullptr);
+    Q_EMIT qGuiApp->focusWindowChanged(nullptr);
+}
+
+// The window system makes the window active again.
+inline void activeAgain(QWidget* window)
+{
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isActiveWindow(); }));
+}
+
+// The user goes to another program, then comes back to the window.
+inline void backFromAnotherProgram(QWidget* window)
+{
+    // What the window system had still to tell comes first.
+    QCoreApplication::processEvents();
+    focusGoesToNoWindow();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(window->isActiveWindow());
+    activeAgain(window);
+}
+
+// A dialog of the window's own, as its folder chooser is, shown over it and closed; the focus
+// passes through no window before the window is active again.
+inline void ownDialogComesAndGoes(QWidget* window)
+{
+    {
+        QDialog dialog(window);
+        dialog.setObjectName(QStringLiteral("OwnDialog"));
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isActiveWindow(); }));
+        dialog.hide();
+        focusGoesToNoWindow();
+    }
+    activeAgain(window);
 }
 
 } // namespace testsupport

@@ -9,7 +9,11 @@
 #include "texts/Langage.h"
 #include "texts/TamsaNotesTexts.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace testsupport;
@@ -79,6 +83,39 @@ TEST_F(RecentsWindow, CentredOverTheMainWindowAndAsHighAsItsButtonNeeds)
     });
     for (int r = 0; r < mw().LBNotebook->topLevelItemCount(); ++r)
         EXPECT_TRUE(mw().LBNotebook->topLevelItem(r)->data(0, Qt::UserRole).toByteArray().isEmpty());
+}
+
+// At every showing over the main window where it stands now, though the user moved the recents
+// window away before putting it away or closing it, then moved the main window.
+TEST_F(RecentsWindow, FollowsTheMainWindowAtEveryShowing)
+{
+    OpenAll({"Alpha"});
+    MW& m = mw();
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const std::function<void(WRecents&)> endings[] = {
+        [](WRecents& w) { chooseInPopup(w.PPRecents, 0); }, // the heading puts it away
+        [](WRecents& w) { w.close(); },                      // its close box discards it
+    };
+    int showing = 0;
+    for (const auto& leave : endings) {
+        for (int round = 0; round < 2; ++round, ++showing) {
+            const QPoint mainAt = area.topLeft() + QPoint(40 + 60 * showing, 30 + 40 * showing);
+            m.windowHandle()->setPosition(mainAt);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return m.geometry().topLeft() == mainAt; })) << showing;
+            FromToolButton([&](WRecents& w) {
+                EXPECT_EQ(w.x(), static_cast<int>((m.Width() - w.width()) / 2.0 + m.Left())) << showing;
+                EXPECT_EQ(w.y(), m.Top() + 48) << showing;
+                // The user drags it elsewhere.
+                const QPoint away = area.topLeft() + QPoint(7, 9);
+                w.windowHandle()->setPosition(away);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return w.geometry().topLeft() == away; })) << showing;
+                leave(w);
+                EXPECT_FALSE(w.isVisible());
+            });
+        }
+    }
 }
 
 TEST_F(RecentsWindow, HeadingOpensNothingAndARowOpensItsNotebook)

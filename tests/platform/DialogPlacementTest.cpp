@@ -1,5 +1,5 @@
-// Where the dialogs that their callers do not place show: centred on the main screen, at the
-// same place at every showing.
+// Where the dialogs that their callers do not place show: centred on the main screen, or where
+// the user moved them to.
 #include "printing/PrintingSupport.h"
 
 #include "app/MainMenuBar.h"
@@ -44,6 +44,13 @@ TEST(DialogPlacement, ADialogShowsCentredOnTheMainScreenAtEveryShowing)
             testModal().OnShowModal(QString::fromLatin1(c.window), [&](QWidget* w) {
                 at = w->pos();
                 size = w->size();
+                // The user makes a dialog that can be resized larger by its corner, without
+                // moving it: the next showing is centred for its new size.
+                if (showing == 1 && w->minimumSize() != w->maximumSize()) {
+                    const QSize larger = w->size() + QSize(40, 30);
+                    w->windowHandle()->resize(larger);
+                    ASSERT_TRUE(QTest::qWaitFor([&] { return w->size() == larger; })) << c.window;
+                }
                 c.leave(w);
             });
             for (int k = 0; k < c.messagesAfter; ++k)
@@ -57,8 +64,7 @@ TEST(DialogPlacement, ADialogShowsCentredOnTheMainScreenAtEveryShowing)
     }
 }
 
-// A dialog the user moved shows where the user left it at every later showing, the recents
-// window too, which places itself over the main window at its first showing.
+// A dialog the user moved shows where the user left it at every later showing.
 TEST(DialogPlacement, ADialogTheUserMovedShowsWhereTheUserLeftIt)
 {
     MW& m = mw();
@@ -70,7 +76,6 @@ TEST(DialogPlacement, ADialogTheUserMovedShowsWhereTheUserLeftIt)
     const Case cases[] = {
         {"PrefsDlg", [&m] { QTest::mouseClick(m.BBPrefs, Qt::LeftButton); }},
         {"AboutDlg", [] { app().MenuBar()->Item("AideApropos")->trigger(); }},
-        {"WRecents", [&m] { QTest::mouseClick(m.BBRecents, Qt::LeftButton); }},
     };
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     for (const Case& c : cases) {
