@@ -1,4 +1,5 @@
 #include "platform/BinaryStream.h"
+#include "platform/RegularFile.h"
 
 #include <QSaveFile>
 #include <QtEndian>
@@ -11,23 +12,11 @@
 
 std::unique_ptr<BinaryStream> BinaryStream::Open(FolderItem& file)
 {
-    const QByteArray path = file.NativePath().toLocal8Bit();
-    // Without blocking: a fifo or a device is refused before anything is read.
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    // A folder, fifo or device is no notebook to read, and is never opened.
+    struct stat st {};
+    const int fd = OpenRegularFile(file.NativePath(), st);
     if (fd < 0) {
         file.SetErrorFromErrno(errno);
-        return nullptr;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int err = errno;
-        ::close(fd);
-        file.SetErrorFromErrno(err);
-        return nullptr;
-    }
-    if (!S_ISREG(st.st_mode)) { // a folder, fifo or device is no notebook to read
-        ::close(fd);
-        file.LastErrorCode = FolderItem::FileNotFound;
         return nullptr;
     }
     if (st.st_size > kMaxFileSize) {

@@ -1,9 +1,11 @@
 #include "platform/FolderItem.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -136,15 +138,43 @@ bool regularWithin(const struct stat& st, qint64 maxBytes)
 }
 } // namespace
 
+int OpenRegularFile(const QString& path, struct stat& st)
+{
+    // Links are resolved first, so that the open itself follows none: a link put in the
+    // file's place since is refused.
+    char* real = ::realpath(QFile::encodeName(path).constData(), nullptr);
+    if (!real)
+        return -1;
+    const QByteArray resolved(real);
+    std::free(real);
+    struct stat seen {};
+    if (::stat(resolved.constData(), &seen) != 0)
+        return -1;
+    if (!S_ISREG(seen.st_mode)) {
+        errno = ENOENT;
+        return -1;
+    }
+    // Without blocking, should a fifo have taken the file's place since.
+    const int fd = ::open(resolved.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    // The file opened must be the one looked at.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != seen.st_dev || st.st_ino != seen.st_ino) {
+        ::close(fd);
+        errno = ENOENT;
+        return -1;
+    }
+    return fd;
+}
+
 std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes)
 {
-    // Without blocking: a fifo is refused by fstat before anything is read.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    struct stat st {};
+    const int fd = OpenRegularFile(path, st);
     if (fd < 0)
         return std::nullopt;
-    struct stat st {};
     std::optional<QByteArray> data;
-    if (::fstat(fd, &st) == 0 && regularWithin(st, maxBytes)) {
+    if (st.st_size <= maxBytes) {
         // One byte more than its size tells a file that grew since: it is refused too.
         QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
         qsizetype got = 0;

@@ -1,7 +1,7 @@
 target_sources(zeph_core PRIVATE
   platform/Errors.h
   platform/MacRoman.h platform/MacRoman.cpp
-  platform/FolderItem.h platform/FolderItem.cpp
+  platform/FolderItem.h platform/FolderItem.cpp platform/RegularFile.h
   platform/BinaryStream.h platform/BinaryStream.cpp
   platform/Bundle.h platform/Bundle.cpp
   platform/SpecialFolders.h platform/SpecialFolders.cpp

@@ -293,6 +293,8 @@ TEST_F(Drawers, AnEntryWithoutAnIconShowsTheGenericApplicationAndItsName)
     ASSERT_TRUE(QTest::qWaitFor([] { return mw().isActiveWindow(); }));
     TCanvas* cell = drawer().nImageIcon[0];
     ASSERT_TRUE(cell->isVisible());
+    // From elsewhere in the cell: a move to where the pointer already is moves nothing.
+    QTest::mouseMove(cell, QPoint(1, 1));
     QTest::mouseMove(cell, cell->rect().center());
     EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000));
     EXPECT_EQ(QToolTip::text(), "Ghost");
