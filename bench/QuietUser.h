@@ -29,7 +29,7 @@ public:
     DialogButton ShowDialog(const Dialog&) override { return DialogButton::Cancel; }
     void ShowWindow(QWidget*) override {}
     std::optional<QString> GetOpenFile(const QString&, const QString&, const QString&) override { return {}; }
-    std::optional<QString> GetSaveFile(const QString&, const QString&, const QString&) override { return {}; }
+    std::optional<QString> GetSaveFile(const QString&, const QString&, const QString&, bool) override { return {}; }
     std::optional<QString> SelectFolder(const QString&, const QString&) override { return {}; }
     std::optional<QColor> SelectColor(const QColor&, const QString&) override { return {}; }
     bool PageSetupDialog(PageSetup&) override { return false; }

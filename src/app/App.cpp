@@ -293,21 +293,29 @@ void App::StartAppli()
     ModMenuRecents::IndexDefaultRecent = current.IndexDefaultRecent;
     // The start notebook: the default one of the list, or else the last one read.
     std::optional<FolderItem> start;
+    bool read = false;
     if (ModMenuRecents::IndexDefaultRecent >= 0) {
         const qint32 rows = w.LBNotebook->topLevelItemCount();
         if (rows > 0) {
             ModMenuRecents::IndexDefaultRecent = std::clamp(ModMenuRecents::IndexDefaultRecent, 0, rows - 1);
             start = FolderItem::FromPath(w.LBNotebook->topLevelItem(ModMenuRecents::IndexDefaultRecent)->text(1));
-            if (start && start->Exists())
-                w.OpenThisFile(*start);
+            read = start && start->Exists();
         }
     } else {
         TamsaNotes::LastReadedFile = current.LastReadedFile;
         if (!TamsaNotes::LastReadedFile.isEmpty()) {
             start = FolderItem::FromPath(TamsaNotes::LastReadedFile);
-            if (start && start->Exists() && start->AbsolutePath().contains(u".bef", Qt::CaseInsensitive))
-                w.OpenThisFile(*start);
+            read = start && start->Exists() && start->AbsolutePath().contains(u".bef", Qt::CaseInsensitive);
         }
+    }
+    if (read) {
+        w.OpenThisFile(*start);
+        // The list marks the notebook the read left open: another one chosen instead of it, or
+        // none when its password was not given.
+        const qint32 open = w.OpenNotebookRow();
+        start = open >= 0 ? FolderItem::FromPath(w.LBNotebook->topLevelItem(open)->text(1)) : std::nullopt;
+        if (!start)
+            SelectOnly(w.LBNotebook, -1);
     }
     if (TamsaNotes::ImmediatStop)
         return;
@@ -364,10 +372,9 @@ bool App::DoClose()
     return cancelled;
 }
 
-void App::Event_OpenDocument(const FolderItem& item)
+bool App::Event_OpenDocument(const FolderItem& item)
 {
-    if (item.AbsolutePath().endsWith(QStringLiteral(".bef"), Qt::CaseInsensitive))
-        ReadThisFile(item);
+    return item.AbsolutePath().endsWith(QStringLiteral(".bef"), Qt::CaseInsensitive) && ReadThisFile(item);
 }
 
 bool App::CheckFileError(const FolderItem& file)

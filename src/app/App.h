@@ -78,7 +78,8 @@ public:
     // Application events.
     void Event_Open();
     bool Event_CancelClose();
-    void Event_OpenDocument(const FolderItem& item);
+    // False when the document was no ".bef" or the read stopped before it began.
+    bool Event_OpenDocument(const FolderItem& item);
     bool Event_UnhandledException(const std::exception& error);
 
     // Menu handlers, in table order.

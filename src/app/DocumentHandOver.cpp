@@ -216,7 +216,8 @@ void DocumentHandOver::Receive(const QByteArray& body)
         if (!p.isEmpty() && p.size() < PATH_MAX && paths.size() < kMaxPaths)
             paths.append(QString::fromUtf8(p));
     }
-    if (paths.isEmpty() && m_raise)
+    // The window comes back at once; the paths wait until the program is free.
+    if (m_raise)
         m_raise();
     Enqueue(paths);
 }

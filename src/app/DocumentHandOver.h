@@ -39,8 +39,8 @@ public:
     // paths over, waiting up to waitMs for a running program that is busy or still starting.
     Start Begin(const QStringList& paths, int waitMs = 10000);
 
-    // The paths of a hand-over go to openPaths together once the program is free; an empty
-    // hand-over raises the window.
+    // Every hand-over raises the window at once; its paths go to openPaths together once the
+    // program is free.
     void SetReceivers(std::function<void(const QStringList&)> openPaths, std::function<void()> raise);
     // At most kMaxPaths wait at a time; later ones are dropped.
     void Enqueue(const QStringList& paths);

@@ -143,7 +143,7 @@ bool App::_MenuMerge_Action()
         return true;
     }
     QTreeWidgetItem* item = mw().LBNotebook->topLevelItem(row);
-    if (item->data(1, Qt::UserRole).toString() == u"loaded") {
+    if (row == ModMenuRecents::LoadedRow()) {
         TamsaNotes::Merge = true;
         struct ClearMerge { ~ClearMerge() { TamsaNotes::Merge = false; } } clear;
         mw().OpenBin();

@@ -6,6 +6,7 @@
 #include "app/MainMenuBar.h"
 #include "app/MyFiles.h"
 #include "app/Shell.h"
+#include "links/TSticker.h"
 #include "mainwindow/MW.h"
 #include "notebooks/ModMenuRecents.h"
 #include "notebooks/TCollection.h"
@@ -42,10 +43,10 @@ void WatchHandedDocuments(const DocumentHandOver& handOver)
 
 void OpenHandedDocuments(const QStringList& paths)
 {
-    // Each read replaces the notebook before it, so only the last notebook file is read; the
-    // paths that are no file, and the folders, fifos and devices named like notebooks, are
-    // named in one message.
-    std::optional<FolderItem> last;
+    // The notebook files are read in turn, the last one staying open; the paths that are no
+    // file, and the folders, fifos and devices named like notebooks, are named in one message
+    // first.
+    QList<FolderItem> notebooks;
     QStringList missing;
     QStringList refused;
     for (const QString& path : paths) {
@@ -55,7 +56,7 @@ void OpenHandedDocuments(const QStringList& paths)
             continue; // not a notebook the system hands over
         const QFileInfo info(path);
         if (info.isFile()) {
-            last = item;
+            notebooks.append(*item);
         } else if (info.exists()) {
             refused.append(item->DisplayName() + QStringLiteral(": ") + TamsaNotes::StrDamagedFile);
         } else {
@@ -75,8 +76,13 @@ void OpenHandedDocuments(const QStringList& paths)
         modal().MsgBox(lines.join(u'\n'), 48, TamsaBasic::ReadFileError);
     else if (!lines.isEmpty())
         modal().MsgBox(lines.join(u'\n'));
-    if (last)
-        app().Event_OpenDocument(*last);
+    for (const FolderItem& notebook : notebooks) {
+        const bool read = app().Event_OpenDocument(notebook);
+        // Stop quits; a cancelled save question (or a save that failed) keeps the open notebook
+        // and leaves the rest unread. A password cancelled goes on with the next.
+        if (TamsaNotes::ImmediatStop || (!read && notebook.Exists()))
+            break;
+    }
 }
 
 void ReceiveHandedDocuments(DocumentHandOver& handOver)
@@ -89,11 +95,7 @@ void ReceiveHandedDocuments(DocumentHandOver& handOver)
                 && TamsaNotes::CurrentCollection().NbrNoteBook == 0)
                 guarded([] { wInformations().ShowAtScreenTop(); });
         },
-        [] {
-            mw().show();
-            mw().raise();
-            mw().activateWindow();
-        });
+        [] { Outils::BringForward(); });
 }
 
 int RunProgram(int argc, char** argv)

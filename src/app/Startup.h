@@ -9,14 +9,15 @@ void _ApplicationAddMenuHandlers();
 class DocumentHandOver;
 #include <QStringList>
 
-// The documents of one hand-over: the last notebook file is read; the missing ones and those
-// that are no file (a folder, fifo or device) are named in one message.
+// The documents of one hand-over: each notebook file is read in turn, the last staying open;
+// the missing ones and those that are no file (a folder, fifo or device) are named in one
+// message.
 void OpenHandedDocuments(const QStringList& paths);
 
 // Start-up learns from it whether documents wait to be read.
 void WatchHandedDocuments(const DocumentHandOver& handOver);
-// Documents handed over go to the open-document event once the program is free; a later
-// start without documents raises the main window.
+// Documents handed over go to the open-document event once the program is free; every later
+// start brings the main window back at once, raised and active.
 void ReceiveHandedDocuments(DocumentHandOver& handOver);
 
 // The whole program: start-up, the open event, the event loop; returns the exit code.

@@ -57,12 +57,7 @@ void bringForward(QWidget& w)
 
 bool TSticker::Event_MouseDown(int, int, int)
 {
-    guarded([] {
-        bringForward(mw());
-        WindowSearchResults& results = windowSearchResults();
-        if (results.isVisible())
-            bringForward(results);
-    });
+    guarded(Outils::BringForward);
     return false;
 }
 
@@ -89,6 +84,14 @@ void Outils::MoveSticker(qint32 left, qint32 top)
     Sticker->TakePlace(left, top);
     Sticker->UpdateShow();
     app().WritePreferences();
+}
+
+void Outils::BringForward()
+{
+    bringForward(mw());
+    WindowSearchResults& results = windowSearchResults();
+    if (results.isVisible())
+        bringForward(results);
 }
 
 QPoint Outils::StickerPlace()

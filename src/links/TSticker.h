@@ -39,6 +39,9 @@ inline qint32 WRTop = 0;
 
 // Puts the sticker at (left, top) on the screen and writes the preferences.
 void MoveSticker(qint32 left, qint32 top);
+// The main window, and the search results window when shown, come back (from minimised too),
+// raised and active: a click on the sticker, a later start of the program.
+void BringForward();
 // The place the preferences keep: the sticker's own once it has one, else the start's.
 QPoint StickerPlace();
 } // namespace Outils

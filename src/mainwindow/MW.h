@@ -380,6 +380,9 @@ public:
     // Marks the row of the notebook just read "loaded" (the others "not loaded"), selects it
     // alone and scrolls it into view.
     void SelectLoadedNotebook(const FolderItem& f);
+    // The row of the open notebook: the loaded one while a notebook file is open; -1 for an
+    // untitled notebook or an unlisted one.
+    qint32 OpenNotebookRow() const;
     // Paints the band behind column 0 of even rows (blue while selected); always false.
     bool LBNotebook_CellBackgroundPaint(QPainter& g, qint32 row, qint32 column);
     // Opens a clicked row that is not selected yet; always false.

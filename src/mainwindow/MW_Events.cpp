@@ -113,10 +113,8 @@ void MW::Event_DropObject(const QMimeData* item, qint32)
             // open notebook's, the one a merge goes into.
             const qint32 row = GetSelectedRow();
             const QTreeWidgetItem* selected = row >= 0 ? LBNotebook->topLevelItem(row) : nullptr;
-            const bool openRow = selected && !CurrentFileAbsolutePath.isEmpty()
-                                 && selected->text(1) == CurrentFileAbsolutePath;
             TamsaNotes::Merge = false;
-            if (MyRecord.size() >= 2 && openRow) {
+            if (MyRecord.size() >= 2 && selected && row == OpenNotebookRow()) {
                 QString question = TamsaNotes::StrMergeOrLoad;
                 question.replace(QLatin1Char('@'), selected->text(0));
                 TamsaNotes::Merge = modal().MsgBox(question, Modal::IconCaution | Modal::ButtonsYesNo, QString())

@@ -19,6 +19,7 @@
 #include "texts/TamsaNotesTexts.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTreeWidget>
@@ -197,7 +198,7 @@ bool MW::LBNotebook_ConstructContextualMenu(QMenu* base, qint32, qint32)
         Choisie = GetSelectedRow();
         if (const QTreeWidgetItem* row = LBNotebook->topLevelItem(Choisie)) {
             // The rename writes the open notebook, so only its own row offers it.
-            if (!CurrentFileAbsolutePath.isEmpty() && row->text(1) == CurrentFileAbsolutePath)
+            if (Choisie == OpenNotebookRow())
                 add(base, ModMenuRecents::StrRenameNoteBook + named(row->text(0)), "renamenotebook");
             add(base, ModMenuRecents::StrSuppressNoteBook + named(row->text(0)), "removenotebook");
         }
@@ -360,11 +361,13 @@ void MW::RenameAsBin(const QString& oldName)
     using namespace TamsaNotes;
     const QString folder = CurrentFileAbsolutePath.isEmpty() ? QString()
                                                              : QFileInfo(CurrentFileAbsolutePath).absolutePath() + u'/';
+    const QString title = StrRenameAction + inParentheses(oldName);
     std::optional<FolderItem> target;
     QString chosenName;
     while (!target) {
-        const auto path = modal().GetSaveFile(StrRenameAction + inParentheses(oldName), folder + StrNewName + QStringLiteral(".bef"),
-                                              MyFiles::Bin().Filter(StrNotebookFiles, true));
+        // The names are checked before any question about replacing a file.
+        const auto path = modal().GetSaveFile(title, folder + StrNewName + QStringLiteral(".bef"),
+                                              MyFiles::Bin().Filter(StrNotebookFiles, true), false);
         const auto file = path ? FolderItem::FromPath(*path) : std::nullopt;
         if (!file) {
             noteBookSaved = false;
@@ -389,6 +392,13 @@ void MW::RenameAsBin(const QString& oldName)
             modal().MsgBox(StrNameExist + inParentheses(chosenName), 0, QString());
             continue;
         }
+        // Another file of that name: the save dialog's own question, in its words.
+        if (file->Exists()
+            && modal().MsgBox(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                                  .arg(fileName),
+                              Modal::IconCaution | Modal::ButtonsYesNo | Modal::DefaultSecond, title)
+                   != TamsaBasic::YesPressed)
+            continue;
         target = file;
     }
 
@@ -403,7 +413,7 @@ void MW::RenameAsBin(const QString& oldName)
     ModMenuRecents::NbrOfLoadedNotebooks = c.NbrNoteBook;
     c.IndexDefaultRecent = -1;
     c.LastReadedFile = LastReadedFile = target->AbsolutePath();
-    if (!SaveBinData(*target)) {
+    if (!SaveBinData(*target, true)) {
         // Nothing written: the row and the collection still name the notebook's own file.
         row->setText(0, formerRow[0]);
         row->setText(1, formerRow[1]);

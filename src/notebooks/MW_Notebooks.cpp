@@ -130,3 +130,8 @@ void MW::SelectLoadedNotebook(const FolderItem& f)
     const qint32 visible = qint32(double(LBNotebook->height()) / RowHeight(LBNotebook) - 1.0);
     SetFirstVisibleRow(LBNotebook, found < visible ? 0 : qMax(found - visible, 0));
 }
+
+qint32 MW::OpenNotebookRow() const
+{
+    return CurrentFileAbsolutePath.isEmpty() ? -1 : ModMenuRecents::LoadedRow();
+}

@@ -156,6 +156,16 @@ qint32 MarkLoaded(const QString& path)
     return found;
 }
 
+qint32 LoadedRow()
+{
+    const QTreeWidget* list = mw().LBNotebook;
+    for (int r = 0; r < list->topLevelItemCount(); ++r) {
+        if (list->topLevelItem(r)->data(1, Qt::UserRole).toString() == u"loaded")
+            return r;
+    }
+    return -1;
+}
+
 void RefreshCount()
 {
     MW& w = mw();

@@ -47,6 +47,9 @@ void FollowNotebookList();
 qint32 RowOfPath(const QString& path);
 // Marks the row of that path "loaded" and every other "not loaded"; its row, -1 when none.
 qint32 MarkLoaded(const QString& path);
+// The row marked "loaded": the notebook last read or written, which a ".ref" file read under
+// its ".bef" name still is; -1 when none.
+qint32 LoadedRow();
 // NbrOfLoadedNotebooks and the counter label from the notebook list's rows.
 void RefreshCount();
 

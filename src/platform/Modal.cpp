@@ -237,9 +237,11 @@ std::optional<QString> QtModal::GetOpenFile(const QString& title, const QString&
     return path;
 }
 
-std::optional<QString> QtModal::GetSaveFile(const QString& title, const QString& suggestedPath, const QString& filter)
+std::optional<QString> QtModal::GetSaveFile(const QString& title, const QString& suggestedPath, const QString& filter,
+                                            bool askReplace)
 {
-    const QString path = QFileDialog::getSaveFileName(activeParent(), title, suggestedPath, filter);
+    const QString path = QFileDialog::getSaveFileName(activeParent(), title, suggestedPath, filter, nullptr,
+                                                      askReplace ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return std::nullopt;
     return path;

@@ -51,8 +51,10 @@ public:
     // Absolute paths, or nothing when cancelled. filter: Qt name filter ("Notebooks (*.bef *.ref)").
     virtual std::optional<QString> GetOpenFile(const QString& title, const QString& filter,
                                                const QString& startFolder = QString()) = 0;
+    // askReplace false: a file chosen that exists is taken without the dialog's question, for
+    // a caller that checks the name first and asks its own.
     virtual std::optional<QString> GetSaveFile(const QString& title, const QString& suggestedPath,
-                                               const QString& filter) = 0;
+                                               const QString& filter, bool askReplace = true) = 0;
     virtual std::optional<QString> SelectFolder(const QString& title, const QString& startFolder = QString()) = 0;
     virtual std::optional<QColor> SelectColor(const QColor& initial, const QString& title = QString()) = 0;
     // The system's page-setup and print dialogs on a page setup; true when confirmed, the
@@ -105,7 +107,8 @@ public:
     int MsgBox(const QString& text, int style, const QString& title) override;
     DialogButton ShowDialog(const Dialog& dialog) override;
     std::optional<QString> GetOpenFile(const QString& title, const QString& filter, const QString& startFolder) override;
-    std::optional<QString> GetSaveFile(const QString& title, const QString& suggestedPath, const QString& filter) override;
+    std::optional<QString> GetSaveFile(const QString& title, const QString& suggestedPath, const QString& filter,
+                                       bool askReplace) override;
     std::optional<QString> SelectFolder(const QString& title, const QString& startFolder) override;
     std::optional<QColor> SelectColor(const QColor& initial, const QString& title) override;
     bool PageSetupDialog(PageSetup& setup) override;

@@ -10,6 +10,7 @@
 #include "notebooks/TCollection.h"
 #include "support/DropFiles.h"
 #include "support/SmallDisk.h"
+#include "texts/TamsaBasicTexts.h"
 #include "texts/UpdateTexts.h"
 
 #include <QAction>
@@ -362,13 +363,15 @@ TEST(StartAlone, ARuntimeFolderThatTakesNoLockFileStillStarts)
 }
 
 // One hand-over raises at most one message: the paths that are no file and those that are no
-// notebook are named together, and the last notebook file is read.
+// notebook are named together, and each notebook file is read, the last staying open.
 TEST_F(Documents, OneHandOverRaisesOneMessage)
 {
     const QString open = homePath("Open.bef");
     const QString handed = homePath("Handed.bef");
+    const QString first = homePath("First.bef");
     writeNotebook(open, {"Open"});
     writeNotebook(handed, {"Handed"});
+    writeNotebook(first, {"First"});
     const QString fifo = homePath("fifo.bef");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     QStringList missing;
@@ -388,8 +391,8 @@ TEST_F(Documents, OneHandOverRaisesOneMessage)
     const Case cases[] = {
         {"a fifo and 10,000 missing", QStringList{fifo} + missing,
          "File not found (" + shownNames.join(", ") + ").\nfifo.bef: This notebook is damaged or incomplete.", open},
-        {"missing around a notebook", {missing[0], handed, missing[1]}, "File not found (gone0.bef, gone1.bef).",
-         handed},
+        {"missing around two notebooks", {first, missing[0], handed, missing[1]},
+         "File not found (gone0.bef, gone1.bef).", handed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -402,5 +405,129 @@ TEST_F(Documents, OneHandOverRaisesOneMessage)
         ASSERT_EQ(messages().size(), 1);
         EXPECT_EQ(messages()[0].text.toStdString(), c.message.toStdString());
         EXPECT_EQ(mw().CurrentFileAbsolutePath, c.openAfter);
+        for (const QString& read : {first, handed})
+            EXPECT_EQ(notebookRows().contains(read), c.paths.contains(read)) << read.toStdString();
+    }
+}
+
+namespace {
+// What the user was shown, in order: each message and each window shown modally.
+QStringList shown()
+{
+    QStringList out;
+    for (const ScriptedModal::Prompt& p : testModal().Prompts())
+        out << (p.kind == ScriptedModal::Kind::MsgBox ? "message: " : "window: ") + p.text;
+    return out;
+}
+} // namespace
+
+// The notebooks of one hand-over are read in turn, on both roads: each is listed and entered in
+// the collection, a private one asks its password in its turn, and the last read stays open. A
+// password cancelled goes on with the next; the open notebook's changes are offered for saving
+// before each read that would replace them, and Cancel there reads none.
+TEST_F(Documents, EachNotebookHandedOverIsReadInTurn)
+{
+    const QString open = homePath("Open.bef");
+    const QString priv = homePath("Private.bef");
+    const QString plain = homePath("Plain.bef");
+    writeNotebook(open, {"Open"});
+    writeNotebook(priv, {"Secret"}, "alpha");
+    writeNotebook(plain, {"Plain"});
+    const QString save = "message: " + TamsaBasic::LastWarningBeforeLiving;
+    struct Case {
+        const char* name;
+        bool changed; // the open notebook has unsaved changes
+        std::function<void()> answers;
+        QStringList shown;
+        QStringList read; // listed and in the collection afterwards, the last one open
+    };
+    const Case cases[] = {
+        {"password typed", false, [] { typePassword("alpha"); }, {"window: PswDlg"}, {priv, plain}},
+        {"password cancelled", false, [] { cancelPassword(); }, {"window: PswDlg"}, {plain}},
+        {"changes kept, password cancelled", true,
+         [] {
+             testModal().AnswerMsgBox(TamsaBasic::NoPressed);
+             cancelPassword();
+             testModal().AnswerMsgBox(TamsaBasic::NoPressed);
+         },
+         {save, "window: PswDlg", save}, {plain}},
+        {"Cancel at the save question", true, [] { testModal().AnswerMsgBox(TamsaBasic::CancelPressed); }, {save}, {}},
+    };
+    for (const bool laterStart : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(laterStart ? "later start, " : "command line, ") + c.name);
+            mw().LBNotebook->clear();
+            TamsaNotes::ACollection.clear();
+            TamsaNotes::CollectionsNumber = 0;
+            app().SomeThingHasChanged = false;
+            app().ReadThisFile(item(open));
+            ASSERT_EQ(mw().CurrentFileAbsolutePath, open);
+            app().SomeThingHasChanged = c.changed;
+            testModal().ClearPrompts();
+            c.answers();
+            if (laterStart) {
+                ReceiveHandedDocuments(running);
+                EXPECT_TRUE(LaterStart({priv, plain}));
+            } else {
+                running.Enqueue({priv, plain});
+                ReceiveHandedDocuments(running);
+            }
+            ASSERT_TRUE(QTest::qWaitFor([&] { return running.Pending().isEmpty() && testModal().AllAnswered(); }));
+            EXPECT_EQ(shown().join('\n').toStdString(), c.shown.join('\n').toStdString());
+            EXPECT_EQ(mw().CurrentFileAbsolutePath, c.read.isEmpty() ? open : c.read.last());
+            EXPECT_EQ(app().SomeThingHasChanged, c.read.isEmpty() && c.changed);
+            const QStringList& inCollection = TamsaNotes::CurrentCollection().filePath;
+            for (const QString& p : {priv, plain}) {
+                EXPECT_EQ(notebookRows().contains(p), c.read.contains(p)) << p.toStdString();
+                EXPECT_EQ(inCollection.contains(p), c.read.contains(p)) << p.toStdString();
+            }
+        }
+    }
+}
+
+// Stop at the password of a handed notebook quits: the notebooks after it are not read.
+TEST_F(Documents, StopAtAHandedNotebooksPasswordQuitsBeforeTheNext)
+{
+    const QString priv = homePath("Private.bef");
+    const QString plain = homePath("Plain.bef");
+    writeNotebook(priv, {"Secret"}, "alpha");
+    writeNotebook(plain, {"Plain"});
+    testModal().OnShowModal("PswDlg", [](QWidget* w) { static_cast<PswDlg*>(w)->BBStop->click(); });
+    running.Enqueue({priv, plain});
+    QTimer::singleShot(0, [&] {
+        // The program is free: the notebooks are read at once, here.
+        ReceiveHandedDocuments(running);
+        if (!TamsaNotes::ImmediatStop)
+            QCoreApplication::exit(1);
+    });
+    EXPECT_EQ(App::exec(), 0);
+    EXPECT_TRUE(TamsaNotes::ImmediatStop);
+    EXPECT_TRUE(mw().CurrentFileAbsolutePath.isEmpty());
+    EXPECT_TRUE(notebookRows().isEmpty());
+}
+
+// A later start brings the window back from minimised, raised and active, with notebooks or
+// without; twice in a row.
+TEST_F(Documents, ALaterStartBringsTheWindowBack)
+{
+    const QString path = homePath("Handed.bef");
+    writeNotebook(path, {"Handed"});
+    ReceiveHandedDocuments(running);
+    QWidget other;
+    other.resize(200, 100);
+    const QStringList starts[] = {{}, {path}, {}, {path}};
+    for (const QStringList& paths : starts) {
+        SCOPED_TRACE(paths.join(' ').toStdString());
+        other.show();
+        other.activateWindow();
+        mw().showMinimized();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mw().isMinimized() && QApplication::activeWindow() == &other; }));
+        EXPECT_TRUE(LaterStart(paths));
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == &mw(); }));
+        EXPECT_FALSE(mw().isMinimized());
+        EXPECT_TRUE(mw().isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return running.Pending().isEmpty(); }));
+        if (!paths.isEmpty())
+            EXPECT_EQ(mw().CurrentFileAbsolutePath, path);
     }
 }

@@ -114,7 +114,7 @@ TEST_F(HandOverFixture, LaterStartHandsItsPathsOver)
               DocumentHandOver::Start::HandedOver);
     ASSERT_TRUE(QTest::qWaitFor([&] { return handed.size() == 1; }));
     EXPECT_EQ(handed[0], (QStringList{QStringLiteral("/home/u/Notes.bef"), QStringLiteral("/home/u/a b\nc.bef")}));
-    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(raised, 1); // the window comes back at once
 }
 
 TEST_F(HandOverFixture, LaterStartWithoutPathsRaisesTheWindow)
@@ -295,7 +295,7 @@ TEST_F(HandOverFixture, SilentOrLeavingPeersHoldNothingUp)
     EXPECT_FALSE(silent.Dropped());
     ASSERT_TRUE(QTest::qWaitFor([&] { return silent.Dropped(); }, DocumentHandOver::kMessageTimeoutMs + 3000));
     EXPECT_EQ(handed.size(), 1);
-    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(raised, 1); // by the later start alone
 }
 
 // A program that has run out of descriptors, all held by open connections, leaves the one it

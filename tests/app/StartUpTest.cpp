@@ -8,7 +8,9 @@
 #include "editor/TEditPsw.h"
 #include "links/TSticker.h"
 #include "notebooks/ModMenuRecents.h"
+#include "notebooks/NotebookWindowsSupport.h"
 #include "notebooks/TCollection.h"
+#include "notebooks/WRecents.h"
 #include "platform/Bundle.h"
 #include "prefs/PrefsDlg.h"
 #include "prefs/PrefsTestSupport.h"
@@ -151,6 +153,58 @@ TEST(BeforeOpen, StartNotebook)
         testModal().VerifyAllAnswered();
         if (k.deleteFirst)
             EXPECT_FALSE(notebookRows().contains(k.lastRead)); // a missing notebook enters no list
+    }
+}
+
+// A start notebook left unopened at its password (cancelled, or "Other file..." chosen) leaves
+// in the list the mark of the notebook actually open, or none; a click on the start notebook
+// then opens it. One start after another.
+TEST(BeforeOpen, TheListMarksTheNotebookTheStartLeftOpen)
+{
+    const QString priv = homePath("a-private.bef");
+    const QString other = homePath("b-other.bef");
+    writeNotebook(priv, {"Secret"}, "alpha");
+    writeNotebook(other, {"Other"});
+    struct Case {
+        const char* name;
+        std::function<void()> answers; // at the start notebook's password
+        QString open;                  // the notebook open after the start, and selected
+    };
+    const auto otherFile = [](std::function<void(WRecents&)> inRecents) {
+        testModal().OnShowModal("PswDlg", [](QWidget* w) { QTest::mouseClick(static_cast<PswDlg*>(w)->PBOther, Qt::LeftButton); });
+        testModal().OnShowModal("WRecents", [inRecents](QWidget* w) { inRecents(*static_cast<WRecents*>(w)); });
+    };
+    const Case cases[] = {
+        {"password cancelled", [] { cancelPassword(); }, {}},
+        {"Other file..., none chosen", [&] { otherFile([](WRecents&) {}); }, {}},
+        {"Other file..., another chosen", [&] { otherFile([](WRecents& r) { chooseInPopup(r.PPRecents, 2); }); }, other},
+        {"password cancelled again", [] { cancelPassword(); }, {}},
+    };
+    QTreeWidget* list = mw().LBNotebook;
+    const auto selected = [list] {
+        const qint32 row = mw().GetSelectedRow();
+        return row >= 0 ? list->topLevelItem(row)->text(1) : QString();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->clear();
+        app().SomeThingHasChanged = false;
+        GivenCollection({priv, other}, 0);
+        c.answers();
+        app().Event_Open();
+        testModal().VerifyAllAnswered();
+        ASSERT_TRUE(mw().isVisible());
+        EXPECT_EQ(mw().CurrentFileAbsolutePath, c.open);
+        EXPECT_EQ(selected(), c.open);
+
+        typePassword("alpha");
+        const int row = int(notebookRows().indexOf(priv));
+        ASSERT_GE(row, 0);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(row)).center());
+        testModal().VerifyAllAnswered();
+        EXPECT_EQ(mw().CurrentFileAbsolutePath, priv);
+        EXPECT_EQ(mw().SubjectTitle->Text(), "Secret");
+        EXPECT_EQ(selected(), priv);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "editor/TEditField.h"
 #include "mainwindow/Controls.h"
 #include "mainwindow/MWSupport.h"
+#include "notebooks/ModMenuRecents.h"
 #include "notebooks/WRecents.h"
 #include "search/FindDlg.h"
 #include "support/DropFiles.h"
@@ -52,6 +53,7 @@ struct DropScene {
         Rows(selected);
     }
 
+    // The rows as a read leaves them: the open notebook's marked loaded.
     void Rows(int selected)
     {
         MW& w = mw();
@@ -60,6 +62,7 @@ struct DropScene {
         w.LBNotebook->clear();
         for (const auto& [name, path] : {std::pair{"Open", openPath}, std::pair{"Other", otherPath}})
             w.LBNotebook->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::fromLatin1(name), path}));
+        ModMenuRecents::MarkLoaded(openPath);
         if (selected >= 0)
             w.LBNotebook->topLevelItem(selected)->setSelected(true);
         testModal().ClearPrompts();
@@ -272,6 +275,41 @@ TEST(MWDrop, EachFileIsAskedAboutTheNotebookThatWouldTakeItsRecords)
         }
         EXPECT_FALSE(TamsaNotes::Merge);
     }
+}
+
+// A notebook read from a ".ref" file is open under its ".bef" name, and its row is still the
+// open notebook's: a drop asks whether to merge into it. Yes merges and saves it as the ".bef"
+// file, whose row the next drop asks about.
+TEST(MWDrop, ANotebookReadFromARefFileIsAskedAbout)
+{
+    MW& w = started();
+    w.show();
+    const QString ref = tempHome().Path() + "Older.ref";
+    const QString bef = tempHome().Path() + "Older.bef";
+    QFile file(ref);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(testsupport::sharedFixture("foreign-older.ref"));
+    file.close();
+    const QString dropped = notebookFile("Dropped.bef", {"d1", "d2"});
+    w.ReadBinData(*FolderItem::FromPath(ref));
+    ASSERT_EQ(w.CurrentFileAbsolutePath, bef);
+    ASSERT_EQ(w.MyRecord.size(), 2);
+
+    for (const int answer : {Modal::Yes, Modal::No}) {
+        SCOPED_TRACE(answer == Modal::Yes ? "Yes" : "No");
+        testModal().ClearPrompts();
+        testModal().AnswerMsgBox(answer);
+        ASSERT_TRUE(dropFiles(w, {dropped}));
+        ASSERT_TRUE(QTest::qWaitFor([] { return testModal().AllAnswered(); }));
+        const auto asked = testModal().PromptsOf(ScriptedModal::Kind::MsgBox);
+        ASSERT_EQ(asked.size(), 1);
+        EXPECT_EQ(asked[0].text, question("Older"));
+    }
+    NotebookData merged;
+    ASSERT_EQ(testsupport::read(testsupport::readFile(bef), merged), TamsaNotes::ReadResult::Ok);
+    EXPECT_EQ(subjects(merged.MyRecord), QStringList({"Banque Populaire", "Voiture", "d1", "d2"}));
+    EXPECT_EQ(w.CurrentFileAbsolutePath, dropped);
+    EXPECT_FALSE(TamsaNotes::Merge);
 }
 
 TEST(MWDrop, EntriesThatAreNoNotebookFilesAreSkipped)

@@ -13,11 +13,17 @@
 #include "prefs/PrefsFile.h"
 #include "records/NotebookState.h"
 #include "support/ContextMenus.h"
+#include "support/ScriptedModal.h"
 #include "texts/Langage.h"
 #include "texts/TamsaNotesTexts.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
@@ -191,6 +197,50 @@ struct NotebookMenu : UntitledNotebook {
             if (i > 0)
                 EXPECT_EQ(r.Values.ACollection[i].Name, held[i].Name) << i;
             EXPECT_EQ(r.Values.ACollection[i].filePath, held[i].filePath.mid(0, held[i].NbrNoteBook)) << i;
+        }
+    }
+};
+
+// The program's questions scripted, and the real save dialog, in which the user types each
+// name in turn (Escape after the last). A question the dialog asks itself is answered Yes, as
+// the user who met it did, and noted "dialog: " + its text.
+class RealSaveDialog : public ScriptedModal {
+public:
+    QStringList Typed;
+    QStringList Seen; // "save", "message: " + text, or "dialog: " + text, in order
+
+    std::optional<QString> GetSaveFile(const QString& title, const QString& suggestedPath, const QString& filter,
+                                       bool askReplace) override
+    {
+        Seen << QStringLiteral("save");
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [this] { Play(); });
+        user.start(20);
+        return QtModal().GetSaveFile(title, suggestedPath, filter, askReplace);
+    }
+
+    int MsgBox(const QString& text, int style, const QString& title) override
+    {
+        Seen << QStringLiteral("message: ") + text;
+        return ScriptedModal::MsgBox(text, style, title);
+    }
+
+private:
+    void Play()
+    {
+        QWidget* top = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(top)) {
+            Seen << QStringLiteral("dialog: ") + box->text();
+            box->button(QMessageBox::Yes)->click();
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(top)) {
+            if (Typed.isEmpty())
+                return QTest::keyClick(dialog, Qt::Key_Escape);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_TRUE(name);
+            name->selectAll();
+            QTest::keyClicks(name, Typed.takeFirst());
+            // From the dialog's own loop, so that a question it asks meets this user again.
+            QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
         }
     }
 };
@@ -621,6 +671,79 @@ TEST_F(NotebookMenu, RenamingWritesTheOpenNotebookToTheNewFile)
     EXPECT_EQ(c.LastReadedFile, journal);
     EXPECT_TRUE(TamsaNotes::noteBookSaved);
     ExpectPrefsHoldCollections();
+}
+
+// In the real save dialog, the notebook's own name and another row's are refused before any
+// question about replacing their files; another file of that name is asked about once, in the
+// dialog's words. Twice: No, then Yes.
+TEST_F(NotebookMenu, RenamingRefusesTakenNamesBeforeAnyReplaceQuestion)
+{
+    const QStringList p = Files({"Travel", "Other"});
+    const QString loose = homePath("Loose.bef"); // in no row
+    writeNotebook(loose, {"Loose subject"});
+    Have({Collection("Home", p)});
+    mw().ReadBinData(item(p[0]));
+    const QByteArray travel = readFile(p[0]);
+    const QByteArray other = readFile(p[1]);
+    auto* dialog = new RealSaveDialog;
+    std::unique_ptr<Modal> scripted = setModal(std::unique_ptr<Modal>(dialog));
+    const QString replace = "message: Loose.bef already exists.\nDo you want to replace it?";
+    struct Case {
+        const char* name;
+        QStringList typed;
+        int replaceAnswer;
+        QStringList seen;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"taken names, then No",
+         {"Travel.bef", "Other.bef", "Loose.bef"},
+         TamsaBasic::NoPressed,
+         {"save", "message: The new name shold be different from the old one (Travel)", "save",
+          "message: This name already exists. (Other)", "save", replace, "save"},
+         {"Other", "Travel"}},
+        {"Yes", {"Loose.bef"}, TamsaBasic::YesPressed, {"save", replace}, {"Other", "Loose"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog->Seen.clear();
+        dialog->Typed = c.typed;
+        for (int i = 0; i < c.typed.size() - 1; ++i)
+            dialog->AnswerMsgBox();
+        dialog->AnswerMsgBox(c.replaceAnswer);
+        Choose("renamenotebook");
+        dialog->VerifyAllAnswered();
+        EXPECT_EQ(dialog->Seen.join('\n').toStdString(), c.seen.join('\n').toStdString());
+        EXPECT_EQ(Rows(), c.rows);
+    }
+    setModal(std::move(scripted));
+    EXPECT_EQ(readFile(p[0]), travel);
+    EXPECT_EQ(readFile(p[1]), other);
+    EXPECT_EQ(subjectsInFile(loose), QStringList{"Travel subject"});
+    EXPECT_EQ(mw().CurrentFileAbsolutePath, loose);
+}
+
+// A notebook read from a ".ref" file is open under its ".bef" name: its row still offers the
+// rename, which writes the open notebook to the new file.
+TEST_F(NotebookMenu, ANotebookReadFromARefFileOffersItsRename)
+{
+    const QString ref = homePath("Older.ref");
+    writeBytes(ref, sharedFixture("foreign-older.ref"));
+    Have({Collection("Home", {ref})});
+    ClickRow("Older");
+    ASSERT_EQ(mw().CurrentFileAbsolutePath, homePath("Older.bef"));
+    QMenu* menu = Menu();
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(ItemTagged(menu, "renamenotebook"));
+    menu->close();
+    const QString renamed = homePath("Renamed.bef");
+    testModal().ClearPrompts();
+    testModal().AnswerSaveFile(renamed);
+    Choose("renamenotebook");
+    testModal().VerifyAllAnswered();
+    EXPECT_EQ(Rows(), QStringList{"Renamed"});
+    EXPECT_EQ(subjectsInFile(renamed), (QStringList{"Banque Populaire", "Voiture"}));
+    EXPECT_EQ(mw().CurrentFileAbsolutePath, renamed);
 }
 
 TEST_F(NotebookMenu, RenamingAcceptsAnyNameHoldingTheExtensionAndOtherCase)

@@ -50,7 +50,8 @@ public:
     int MsgBox(const QString& text, int style, const QString& title) override;
     DialogButton ShowDialog(const Dialog& dialog) override;
     std::optional<QString> GetOpenFile(const QString& title, const QString& filter, const QString& startFolder) override;
-    std::optional<QString> GetSaveFile(const QString& title, const QString& suggestedPath, const QString& filter) override;
+    std::optional<QString> GetSaveFile(const QString& title, const QString& suggestedPath, const QString& filter,
+                                       bool askReplace) override;
     std::optional<QString> SelectFolder(const QString& title, const QString& startFolder) override;
     std::optional<QColor> SelectColor(const QColor& initial, const QString& title) override;
     bool PageSetupDialog(PageSetup& setup) override;

@@ -168,7 +168,7 @@ std::optional<QString> ScriptedModal::GetOpenFile(const QString& title, const QS
 }
 
 std::optional<QString> ScriptedModal::GetSaveFile(const QString& title, const QString& suggestedPath,
-                                                 const QString& filter)
+                                                 const QString& filter, bool)
 {
     LastFilter = filter;
     m_prompts.append({Kind::SaveFile, title, 0, QString(), suggestedPath});
