@@ -3,6 +3,7 @@
 #include "mainwindow/MW.h"
 
 #include "app/App.h"
+#include "app/DocumentHandOver.h"
 #include "app/MainMenuBar.h"
 #include "app/MyFiles.h"
 #include "app/Res.h"
@@ -651,6 +652,9 @@ void ReadNotebookFile(FolderItem& f, OpenNotebookState& before)
 
 void MW::ReadBinData(const FolderItem& target)
 {
+    // Documents handed over meanwhile (while the password is asked, or as its dialog closes)
+    // are read once this read ends, not into it.
+    const DocumentHandOver::Busy busy;
     const bool merging = TamsaNotes::Merge;
     OpenAnother = false;
     fileRead = false;

@@ -147,26 +147,39 @@ TEST_F(Documents, SecondStartHandsItsNotebookToTheRunningProgramAndEndsWithZero)
     EXPECT_EQ(mw().SubjectTitle->Text(), "Handed");
 }
 
+// A notebook handed over while a private notebook is read, its password dialog open or just
+// closed by Return, is read after that notebook.
 TEST_F(Documents, NotebookHandedOverWhileThePasswordDialogIsOpenIsReadAfterIt)
 {
-    const QString priv = homePath("Private.bef");
     const QString handed = homePath("Handed.bef");
-    writeNotebook(priv, {"Secret"}, "alpha");
     writeNotebook(handed, {"Handed"});
     ReceiveHandedDocuments(running);
-    bool pendingWhileOpen = false;
-    testModal().OnShowModal("PswDlg", [&](QWidget* w) {
-        auto& d = *static_cast<PswDlg*>(w);
-        EXPECT_TRUE(LaterStart({handed}));
-        QTest::qWait(300);
-        pendingWhileOpen = running.Pending() == QStringList{handed};
-        QTest::keyClicks(d.EFPswA, "alpha");
-        QTest::keyClick(d.EFPswA, Qt::Key_Return);
-    });
-    app().ReadThisFile(item(priv));
-    EXPECT_TRUE(pendingWhileOpen);
-    EXPECT_EQ(mw().CurrentFileAbsolutePath, priv);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mw().CurrentFileAbsolutePath == handed; }));
+    for (const bool dialogOpen : {true, false}) {
+        SCOPED_TRACE(dialogOpen ? "dialog open" : "dialog closed");
+        // A notebook of its own each time: a password once given is not asked again.
+        const QString priv = homePath(dialogOpen ? "Private.bef" : "Private2.bef");
+        writeNotebook(priv, {"Secret"}, "alpha");
+        bool pendingDuringTheRead = false;
+        testModal().OnShowModal("PswDlg", [&](QWidget* w) {
+            auto& d = *static_cast<PswDlg*>(w);
+            if (dialogOpen) {
+                EXPECT_TRUE(LaterStart({handed}));
+                QTest::qWait(300);
+            }
+            QTest::keyClicks(d.EFPswA, "alpha");
+            QTest::keyClick(d.EFPswA, Qt::Key_Return);
+            if (!dialogOpen) {
+                EXPECT_FALSE(d.isVisible());
+                EXPECT_TRUE(LaterStart({handed}));
+            }
+            pendingDuringTheRead = running.Pending() == QStringList{handed};
+        });
+        app().ReadThisFile(item(priv));
+        EXPECT_TRUE(pendingDuringTheRead);
+        EXPECT_EQ(mw().CurrentFileAbsolutePath, priv);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mw().CurrentFileAbsolutePath == handed; }));
+        EXPECT_EQ(mw().SubjectTitle->Text(), "Handed");
+    }
 }
 
 // A notebook handed over while dropped notebooks are read waits for the drop to end: the merge
